@@ -1,0 +1,157 @@
+#include "build.h"
+
+#include "buttons.h"
+#include "controls.h"
+#include "fonts.h"
+#include "layout.h"
+#include "ttimer.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace layout {
+
+namespace {
+
+QWidget *makeControl(const Row &row, QWidget *parent)
+{
+    switch (row.kind) {
+    case Kind::Label: {
+        auto *label = new TLabel(parent);
+        label->setAutoSize(false);
+        label->setAlignment(row.textAlign);
+        label->setFillColor(row.fill);
+        return label;
+    }
+    case Kind::Panel: {
+        auto *panel = new TPanel(parent);
+        panel->setBevelWidth(row.bevel);
+        panel->setFillColor(row.fill);
+        return panel;
+    }
+    case Kind::Shape: {
+        auto *shape = new TShape(parent);
+        shape->setPen(row.pen.value_or(Qt::black), row.penWidth);
+        return shape;
+    }
+    case Kind::Image: {
+        auto *image = new TImage(parent);
+        if (!row.picture.isEmpty())
+            image->setFittedPicture(QImage(row.picture));
+        return image;
+    }
+    case Kind::Button:
+        return new TButton(parent);
+    case Kind::RadioButton:
+        return new TRadioButton(parent);
+    case Kind::CheckBox:
+        return new TCheckBox(parent);
+    case Kind::ScrollBar:
+        return new TScrollBar(parent);
+    case Kind::Timer:
+        break;
+    }
+    return nullptr;
+}
+
+void applyFont(QWidget *control, const Font &font)
+{
+    control->setFont(fonts::face(font.face, font.pixels));
+    if (auto *painted = qobject_cast<PaintedControl *>(control))
+        painted->setFontColor(font.color);
+    else if (auto *button = qobject_cast<TButton *>(control))
+        button->setFontColor(font.color);
+    else if (auto *radio = qobject_cast<TRadioButton *>(control))
+        radio->setFontColor(font.color);
+    else if (auto *check = qobject_cast<TCheckBox *>(control))
+        check->setFontColor(font.color);
+}
+
+void applyCaption(QWidget *control, const QString &caption)
+{
+    if (auto *painted = qobject_cast<PaintedControl *>(control))
+        painted->setCaption(caption);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(caption);
+}
+
+// Chains the keyboard focus through the windowed controls, depth first, each
+// parent's children in their tab order.
+QWidget *chainTabOrder(QWidget *parent, QWidget *previous, const QHash<QWidget *, int> &order)
+{
+    QList<QWidget *> children;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && order.contains(w))
+            children.append(w);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [&](QWidget *a, QWidget *b) { return order[a] < order[b]; });
+    for (QWidget *w : std::as_const(children)) {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+        previous = chainTabOrder(w, previous, order);
+    }
+    return previous;
+}
+
+} // namespace
+
+void build(QWidget *window)
+{
+    const Font base = windowFont();
+    window->setFont(fonts::face(base.face, base.pixels));
+
+    QHash<QString, QWidget *> byName;
+    QHash<QWidget *, int> tabOrder;
+    QList<QWidget *> parents{window};
+
+    for (const Row &row : rows()) {
+        if (row.kind == Kind::Timer) {
+            auto *timer = new TTimer(window);
+            timer->setObjectName(row.name);
+            timer->setInterval(row.interval);
+            timer->setEnabled(row.enabled);
+            continue;
+        }
+        QWidget *parent = row.parent.isEmpty() ? window : byName.value(row.parent);
+        Q_ASSERT(parent);
+        QWidget *control = makeControl(row, parent);
+        control->setObjectName(row.name);
+        byName.insert(row.name, control);
+        if (row.tabOrder >= 0)
+            tabOrder.insert(control, row.tabOrder);
+        if (qobject_cast<TPanel *>(control))
+            parents.append(control);
+        if (qobject_cast<TPanel *>(control))
+            control->setFocusPolicy(Qt::NoFocus); // panels are never tab stops
+
+        control->setGeometry(row.place);
+        if (row.font)
+            applyFont(control, *row.font);
+        applyCaption(control, row.caption);
+        if (auto *label = qobject_cast<TLabel *>(control))
+            label->setAutoSize(row.autoSize);
+        if (auto *radio = qobject_cast<TRadioButton *>(control))
+            radio->setInitiallyChecked(row.checked);
+        if (auto *check = qobject_cast<TCheckBox *>(control)) {
+            const QSignalBlocker quiet(check);
+            check->setChecked(row.checked);
+        }
+        if (row.align != Align::None)
+            setAlign(control, row.align);
+        if (!row.visible)
+            control->setHidden(true);
+        if (!row.enabled)
+            control->setEnabled(false);
+    }
+
+    for (QWidget *parent : std::as_const(parents))
+        alignChildren(parent);
+    chainTabOrder(window, nullptr, tabOrder);
+}
+
+} // namespace layout

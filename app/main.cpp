@@ -1,0 +1,23 @@
+#include "layout.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("timeruler"));
+    QApplication::setApplicationDisplayName(layout::WindowCaption);
+    QApplication::setDesktopFileName(QStringLiteral("org.orvelin.timeruler"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/timeruler/icons/icon-256.png")));
+
+    TForm1 form;
+    Form1 = &form;
+    form.placeOnScreen();
+    form.show();
+    form.activateWindow();
+    const int status = app.exec();
+    Form1 = nullptr;
+    return status;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+// Windowed controls built on Qt's own, with the event rules the window's
+// handlers rely on. Each raises its event with itself as the sender.
+
+class TButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget *parent = nullptr);
+    void setFontColor(const QColor &color);
+
+signals:
+    void onClick(QObject *sender);
+};
+
+// Radio buttons sharing a parent form one group. Checking one, by a click or
+// in code, even while it is disabled, unchecks the others and then raises its
+// click once; checking the checked one does nothing. Only the checked button
+// of a group is a tab stop.
+class TRadioButton : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    explicit TRadioButton(QWidget *parent = nullptr);
+    void setFontColor(const QColor &color);
+
+    // The checked state as the layout gives it, without raising the click
+    // (handlers are bound only after the window is built).
+    void setInitiallyChecked(bool checked);
+
+signals:
+    void onClick(QObject *sender);
+
+protected:
+    void nextCheckState() override;
+
+private:
+    void applyCheck(bool checked);
+    bool m_quiet = false;
+};
+
+// Raises its click on every change of its checked state, by a click or in code.
+class TCheckBox : public QCheckBox
+{
+    Q_OBJECT
+
+public:
+    explicit TCheckBox(QWidget *parent = nullptr);
+    void setFontColor(const QColor &color);
+
+signals:
+    void onClick(QObject *sender);
+};
+
+// Vertical scroll bar, range 0..100, arrow and page steps of 1. Raises its
+// change on every change of position (arrows, track, thumb drag, keys, code)
+// and never when code sets the position it already has.
+class TScrollBar : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    explicit TScrollBar(QWidget *parent = nullptr);
+
+    int position() const { return value(); }
+    void setPosition(int position) { setValue(position); }
+
+signals:
+    void onChange(QObject *sender);
+};

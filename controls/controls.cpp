@@ -1,0 +1,280 @@
+#include "controls.h"
+
+#include "fonts.h"
+#include "stacking.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+// --- PaintedControl -------------------------------------------------------
+
+PaintedControl::PaintedControl(QWidget *parent, bool graphic)
+    : QWidget(parent)
+    , m_graphic(graphic)
+{
+    if (parent)
+        stacking::bringToFront(this);
+}
+
+void PaintedControl::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    setAccessibleName(caption);
+    captionChanged();
+    update();
+}
+
+void PaintedControl::setFontColor(const QColor &color)
+{
+    if (color == m_fontColor)
+        return;
+    m_fontColor = color;
+    update();
+}
+
+QString PaintedControl::shownText() const
+{
+    return fonts::isSymbolFace(font()) ? fonts::symbolText(m_caption) : m_caption;
+}
+
+void PaintedControl::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    m_clickArmed = event->button() == Qt::LeftButton;
+}
+
+void PaintedControl::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click raises no click.
+    event->accept();
+    m_clickArmed = false;
+}
+
+void PaintedControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    const bool click = m_clickArmed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    m_clickArmed = false;
+    if (click)
+        emit onClick(this);
+}
+
+// --- TLabel ---------------------------------------------------------------
+
+TLabel::TLabel(QWidget *parent)
+    : PaintedControl(parent, true)
+{
+}
+
+void TLabel::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    fitToText();
+}
+
+void TLabel::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void TLabel::setFillColor(std::optional<QColor> fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void TLabel::fitToText()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetrics fm(font());
+    const QString text = shownText();
+    const QSize textSize(fm.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), fm.height());
+    const Align align = alignOf(this);
+    if (align == Align::Left || align == Align::Right) {
+        resize(textSize.width(), height());
+        if (parentWidget())
+            alignChildren(parentWidget());
+    } else if (align == Align::Top || align == Align::Bottom) {
+        resize(width(), textSize.height());
+        if (parentWidget())
+            alignChildren(parentWidget());
+    } else if (align == Align::None) {
+        resize(textSize);
+    }
+}
+
+void TLabel::captionChanged()
+{
+    fitToText();
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    PaintedControl::changeEvent(event);
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_fill)
+        painter.fillRect(rect(), *m_fill);
+    painter.setFont(font());
+    painter.setPen(fontColor());
+    painter.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, shownText());
+}
+
+// --- TPanel ---------------------------------------------------------------
+
+TPanel::TPanel(QWidget *parent)
+    : PaintedControl(parent, false)
+{
+}
+
+void TPanel::setBevelWidth(int width)
+{
+    m_bevel = width;
+    alignChildren(this);
+    update();
+}
+
+void TPanel::setFillColor(std::optional<QColor> fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QColor fill = m_fill ? *m_fill : Qt::white;
+    if (!m_fill && parentWidget())
+        fill = parentWidget()->palette().color(QPalette::Window);
+    painter.fillRect(rect(), fill);
+
+    if (!caption().isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(fontColor());
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shownText());
+    }
+
+    if (m_bevel > 0) {
+        const QColor highlight(255, 255, 255);
+        const QColor shadow(160, 160, 160);
+        const int w = width(), h = height(), b = m_bevel;
+        painter.fillRect(0, 0, w, b, highlight);
+        painter.fillRect(0, 0, b, h, highlight);
+        painter.fillRect(0, h - b, w, b, shadow);
+        painter.fillRect(w - b, 0, b, h, shadow);
+    }
+}
+
+void TPanel::resizeEvent(QResizeEvent *event)
+{
+    PaintedControl::resizeEvent(event);
+    alignChildren(this);
+}
+
+// --- TShape ---------------------------------------------------------------
+
+TShape::TShape(QWidget *parent)
+    : PaintedControl(parent, true)
+{
+}
+
+void TShape::setPen(const QColor &color, int width)
+{
+    m_penColor = color;
+    m_penWidth = width;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int w = width(), h = height(), p = m_penWidth;
+    painter.fillRect(0, 0, w, p, m_penColor);
+    painter.fillRect(0, h - p, w, p, m_penColor);
+    painter.fillRect(0, 0, p, h, m_penColor);
+    painter.fillRect(w - p, 0, p, h, m_penColor);
+}
+
+// --- TImage ---------------------------------------------------------------
+
+QSize fitPicture(QSize picture, QSize box)
+{
+    if (picture.isEmpty())
+        return {};
+    const double ratio = double(picture.width()) / double(picture.height());
+    const int W = box.width(), H = box.height();
+    int width, height;
+    if (picture.width() > picture.height()) {
+        width = W;
+        height = int(W / ratio);
+        if (height > H) {
+            height = H;
+            width = int(H * ratio);
+        }
+    } else {
+        height = H;
+        width = int(H * ratio);
+        if (width > W) {
+            width = W;
+            height = int(W / ratio);
+        }
+    }
+    return {width, height};
+}
+
+TImage::TImage(QWidget *parent)
+    : PaintedControl(parent, true)
+{
+}
+
+void TImage::setFittedPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+QSize TImage::fittedSize() const
+{
+    return fitPicture(m_picture.size(), size());
+}
+
+QImage &TImage::canvas()
+{
+    if (m_canvas.isNull()) {
+        const qreal dpr = devicePixelRatioF();
+        m_canvas = QImage(size() * dpr, QImage::Format_RGB32);
+        m_canvas.setDevicePixelRatio(dpr);
+        m_canvas.fill(Qt::white);
+    }
+    return m_canvas;
+}
+
+void TImage::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), fittedSize()), m_picture);
+    } else if (!m_canvas.isNull()) {
+        painter.drawImage(event->rect().topLeft(), m_canvas,
+                          QRectF(QPointF(event->rect().topLeft()) * m_canvas.devicePixelRatio(),
+                                 QSizeF(event->rect().size()) * m_canvas.devicePixelRatio()));
+    }
+}
+
+void TImage::mousePressEvent(QMouseEvent *event)
+{
+    PaintedControl::mousePressEvent(event);
+    const QPoint at = event->position().toPoint();
+    emit onMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+// Controls that paint themselves: labels, shapes and images (graphic) and
+// panels (windowed). They take the mouse presses that land on them, so an
+// unbound label never passes a press on to the panel below it, and they
+// raise a click only for a left press and release over themselves; the
+// second press of a double click raises none.
+class PaintedControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    bool isGraphic() const { return m_graphic; }
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    QColor fontColor() const { return m_fontColor; }
+    void setFontColor(const QColor &color);
+
+    // What the caption shows: the caption itself, or for the symbol face the
+    // glyphs its codes select.
+    QString shownText() const;
+
+signals:
+    void onClick(QObject *sender);
+
+protected:
+    PaintedControl(QWidget *parent, bool graphic);
+
+    virtual void captionChanged() {}
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    bool m_graphic;
+    bool m_clickArmed = false;
+    QString m_caption;
+    QColor m_fontColor = Qt::black;
+};
+
+// A text label. Auto-size by default: it takes the size of its text on one
+// line (an empty caption measures as one space), its left and top edges
+// staying put. No background unless given a fill colour.
+class TLabel : public PaintedControl
+{
+    Q_OBJECT
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+
+    std::optional<QColor> fillColor() const { return m_fill; }
+    void setFillColor(std::optional<QColor> fill);
+
+    // Re-measures an auto-size label (after a caption or font change).
+    void fitToText();
+
+protected:
+    void captionChanged() override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_autoSize = true;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
+    std::optional<QColor> m_fill;
+};
+
+// A panel: optional raised 1-pixel bevel, caption centred. Without a fill of
+// its own it shows its parent's background, never the windowed controls
+// below it.
+class TPanel : public PaintedControl
+{
+    Q_OBJECT
+
+public:
+    explicit TPanel(QWidget *parent = nullptr);
+
+    int bevelWidth() const { return m_bevel; }
+    void setBevelWidth(int width);
+
+    std::optional<QColor> fillColor() const { return m_fill; }
+    void setFillColor(std::optional<QColor> fill);
+
+protected:
+    void captionChanged() override { update(); }
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    int m_bevel = 1;
+    std::optional<QColor> m_fill;
+};
+
+// A rectangle outline drawn along the inside of its bounds; no fill.
+class TShape : public PaintedControl
+{
+    Q_OBJECT
+
+public:
+    explicit TShape(QWidget *parent = nullptr);
+
+    void setPen(const QColor &color, int width);
+    QColor penColor() const { return m_penColor; }
+    int penWidth() const { return m_penWidth; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_penColor = Qt::black;
+    int m_penWidth = 1;
+};
+
+// The size a picture takes when shrunk or stretched to fill a box in one
+// direction with its proportions kept; drawn from the box's top-left corner.
+QSize fitPicture(QSize picture, QSize box);
+
+// An image. Either shows a picture fitted to its box, or owns a drawing
+// surface (canvas) made at its first use with the control's size at that
+// moment and shown unscaled from the top-left corner.
+class TImage : public PaintedControl
+{
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    void setFittedPicture(const QImage &picture);
+    QSize fittedSize() const;
+
+    // The drawing surface, created on first use. Its device pixel ratio is
+    // the screen's, so the picture stays sharp under high-DPI scaling.
+    QImage &canvas();
+    bool hasCanvas() const { return !m_canvas.isNull(); }
+
+signals:
+    void onMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_picture;
+    QImage m_canvas;
+};

@@ -1,0 +1,73 @@
+#include "fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <cmath>
+
+namespace fonts {
+
+namespace {
+const QString KaiFace = QStringLiteral("AR PL UKai TW");
+const QString MingFace = QStringLiteral("AR PL UMing TW");
+const QString SansFace = QStringLiteral("Liberation Sans");
+const QString SerifFace = QStringLiteral("Liberation Serif");
+const QString SymbolFace = QStringLiteral("DejaVu Sans");
+// Wine's Tahoma lives outside fontconfig's folders.
+const QString TahomaFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+} // namespace
+
+void installSubstitutes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    if (QFile::exists(TahomaFile) && !QFontDatabase::families().contains(Tahoma))
+        QFontDatabase::addApplicationFont(TahomaFile);
+
+    // Latin faces fall back to a Ming face for the Chinese characters that
+    // the 12-hour text and the tiles put into them.
+    QFont::insertSubstitutions(Kai, {KaiFace, MingFace});
+    QFont::insertSubstitutions(Ming, {MingFace, KaiFace});
+    QFont::insertSubstitutions(Arial, {SansFace, MingFace});
+    QFont::insertSubstitutions(TimesNewRoman, {SerifFace, MingFace});
+    QFont::insertSubstitutions(Tahoma, {SansFace, MingFace});
+    QFont::insertSubstitutions(Symbol, {SymbolFace});
+}
+
+QFont face(const QString &family, int pixelHeight)
+{
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(false);
+    font.setItalic(false);
+    return font;
+}
+
+int pointsToPixels(int points)
+{
+    return int(std::lround(points * 96.0 / 72.0));
+}
+
+bool isSymbolFace(const QFont &font)
+{
+    return font.family() == Symbol;
+}
+
+QString symbolText(const QString &caption)
+{
+    QString shown;
+    for (const QChar c : caption) {
+        switch (c.unicode() & 0xFF) {
+        case 0xF0: shown += QChar(0x21E8); break; // right arrow
+        case 0xEF: shown += QChar(0x21E6); break; // left arrow
+        case 0xFC: shown += QChar(0x2714); break; // tick
+        case 0xFB: shown += QChar(0x2718); break; // cross
+        default: break;
+        }
+    }
+    return shown;
+}
+
+} // namespace fonts

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Font faces named by the window's layout, mapped in this one place to the
+// free faces installed from Debian.
+namespace fonts {
+
+inline const QString Kai = QStringLiteral("DFKai-SB");
+inline const QString Ming = QStringLiteral("PMingLiU");
+inline const QString Arial = QStringLiteral("Arial");
+inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
+inline const QString Tahoma = QStringLiteral("Tahoma");
+inline const QString Symbol = QStringLiteral("Wingdings");
+
+// Registers the substitutes with Qt. Safe to call more than once; must run
+// after the QGuiApplication exists.
+void installSubstitutes();
+
+// A regular face at a character height in pixels (96 DPI layout pixels).
+QFont face(const QString &family, int pixelHeight);
+
+// Character height in pixels of a size in points at 96 DPI, to the nearest pixel.
+int pointsToPixels(int points);
+
+bool isSymbolFace(const QFont &font);
+
+// What a caption in the symbol face shows: each character selects the glyph
+// of its low byte's code, drawn here from its Unicode equivalent (right and
+// left arrow, tick, cross). Codes without a glyph show nothing.
+QString symbolText(const QString &caption);
+
+} // namespace fonts

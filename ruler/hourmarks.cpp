@@ -1,0 +1,20 @@
+#include "hourmarks.h"
+
+int iLeft(int i)
+{
+    if (i == 0)
+        return 12;
+    return i <= 12 ? i : i - 12;
+}
+
+std::string tim12str(int i)
+{
+    return std::to_string(iLeft(i)) + ":00";
+}
+
+std::string tim24str(int i)
+{
+    if (i == 24)
+        return "00:00";
+    return (i < 10 ? "0" : "") + std::to_string(i) + ":00";
+}

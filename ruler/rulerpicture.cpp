@@ -1,0 +1,61 @@
+#include "rulerpicture.h"
+
+#include "hourmarks.h"
+#include "pointer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace ruler {
+
+namespace {
+
+enum class Background { Transparent, OpaqueWhite };
+
+// Draws text with its cell's top-left corner at (x, y), like a canvas TextOut.
+void textOut(QPainter &painter, int x, int y, const QString &text, Background background)
+{
+    const QFontMetrics fm(painter.font());
+    if (background == Background::OpaqueWhite)
+        painter.fillRect(x, y, fm.horizontalAdvance(text), fm.height(), Qt::white);
+    painter.drawText(x, y + fm.ascent(), text);
+}
+
+} // namespace
+
+void drawDay(QPainter &painter, int /*width*/, int height, const QFont &marks, const QFont &words)
+{
+    painter.setFont(marks);
+    painter.setPen(Qt::black);
+    const QFontMetrics fm(marks);
+    const int tht = fm.height();
+    const int twt = fm.horizontalAdvance(QStringLiteral("88"));
+    const int halfTht = tht / 2;
+
+    const int noonY = TopMargin + 12 * PixelsPerHour;
+    const int endY = TopMargin + 24 * PixelsPerHour;
+    painter.fillRect(QRect(QPoint(0, TopMargin), QPoint(AxisX - 1, noonY - 1)), MorningBand);
+    painter.fillRect(QRect(QPoint(0, noonY), QPoint(AxisX - 1, endY - 1)), AfternoonBand);
+
+    // Lines are filled rectangles so that they cover exactly their pixels.
+    painter.fillRect(AxisX, 0, 1, height, Qt::black);
+
+    for (int i = 0; i <= 24; ++i) {
+        const int dy = TopMargin + PixelsPerHour * i;
+        painter.fillRect(TickLeft, dy, TickRight - TickLeft, 1, Qt::black);
+
+        const int tw = fm.horizontalAdvance(QString::number(iLeft(i)));
+        textOut(painter, Label12Column + twt - tw, dy - halfTht,
+                QString::fromStdString(tim12str(i)), Background::Transparent);
+        textOut(painter, Label24Left, dy - halfTht,
+                QString::fromStdString(tim24str(i)), Background::OpaqueWhite);
+    }
+
+    painter.setFont(words);
+    const QString midnight = QStringLiteral("午夜");
+    textOut(painter, WordsLeft, TopMargin - halfTht, midnight, Background::Transparent);
+    textOut(painter, WordsLeft, noonY - halfTht, QStringLiteral("正午"), Background::Transparent);
+    textOut(painter, WordsLeft, endY - halfTht, midnight, Background::Transparent);
+}
+
+} // namespace ruler
