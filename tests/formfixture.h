@@ -1,0 +1,58 @@
+#pragma once
+
+// Shared set-up for tests of the whole window: a shown, activated TForm1 on
+// the 1280 x 900, 96 DPI offscreen screen.
+#include "buttons.h"
+#include "controls.h"
+#include "question.h"
+#include "tform1.h"
+#include "ttimer.h"
+
+#include <QTest>
+#include <deque>
+#include <memory>
+
+inline std::unique_ptr<TForm1> showForm()
+{
+    auto form = std::make_unique<TForm1>();
+    form->placeOnScreen();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("the window did not become active");
+    return form;
+}
+
+// Draws the numbers it was given, in order, and records each range asked for.
+class ScriptedRandom : public exercise::RandomSource
+{
+public:
+    explicit ScriptedRandom(std::deque<int> values, std::vector<int> *ranges = nullptr)
+        : m_values(std::move(values)), m_ranges(ranges) {}
+
+    int next(int n) override
+    {
+        if (m_ranges)
+            m_ranges->push_back(n);
+        if (m_values.empty())
+            return 0;
+        const int v = m_values.front();
+        m_values.pop_front();
+        return v;
+    }
+
+private:
+    std::deque<int> m_values;
+    std::vector<int> *m_ranges;
+};
+
+// The middle of a control, in its own coordinates.
+inline QPoint middle(const QWidget *w)
+{
+    return w->rect().center();
+}
+
+inline void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, middle(w));
+}

@@ -1,0 +1,425 @@
+// The control layer: stacking by sort, click rules, the radio, check-box and
+// scroll-bar cascades, timers, auto-size, picture fitting and font faces.
+#include "buttons.h"
+#include "controls.h"
+#include "fonts.h"
+#include "messagebox.h"
+#include "stacking.h"
+#include "ttimer.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+// A parent that records the presses that reach it.
+class RecordingParent : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
+
+class ControlsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { fonts::installSubstitutes(); }
+
+    void windowedControlsLieAboveGraphicOnes();
+    void clicks_data();
+    void clicks();
+    void radioButtonsCascadeOncePerChange();
+    void checkBoxRaisesClickOnEveryChange();
+    void scrollBarChangesOnlyOnRealMoves_data();
+    void scrollBarChangesOnlyOnRealMoves();
+    void timerRestartsWhenEnabled();
+    void autoSizeFollowsText();
+    void alignedControlsFillTheirStrips();
+    void fitPicture_data();
+    void fitPicture();
+    void facesMapToInstalledSubstitutes_data();
+    void facesMapToInstalledSubstitutes();
+    void symbolCaptionsShowTheirGlyphs();
+    void messageBoxIsModalWithOneOk();
+};
+
+void ControlsTest::windowedControlsLieAboveGraphicOnes()
+{
+    QWidget parent;
+    parent.resize(200, 200);
+    auto *early = new TLabel(&parent);
+    auto *panel = new TPanel(&parent);
+    auto *late = new TLabel(&parent); // made after the panel, still below it
+    for (QWidget *w : {static_cast<QWidget *>(early), static_cast<QWidget *>(panel), static_cast<QWidget *>(late)})
+        w->setGeometry(0, 0, 100, 100);
+    early->setAutoSize(false);
+    late->setAutoSize(false);
+    early->setGeometry(0, 0, 100, 100);
+    late->setGeometry(0, 0, 100, 100);
+
+    QCOMPARE(parent.childAt(50, 50), panel);
+    stacking::bringToFront(early);
+    QCOMPARE(parent.childAt(50, 50), panel);
+    panel->hide();
+    QCOMPARE(parent.childAt(50, 50), early); // the front graphic control
+    stacking::sendToBack(early);
+    QCOMPARE(parent.childAt(50, 50), late);
+    panel->show();
+
+    auto *button = new TButton(&parent);
+    button->setGeometry(0, 0, 100, 100);
+    QCOMPARE(parent.childAt(50, 50), button);
+    stacking::sendToBack(button); // lowest windowed, still above the labels
+    QCOMPARE(parent.childAt(50, 50), panel);
+    stacking::sendToBack(panel);
+    QCOMPARE(parent.childAt(50, 50), button);
+}
+
+enum class Target { UnboundLabel, Panel, Image };
+enum class Gesture { LeftClick, RightClick, DoubleClick, ReleaseOutside };
+
+void ControlsTest::clicks_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<int>("panelClicks");
+    QTest::addColumn<int>("targetClicks");
+
+    QTest::newRow("label swallows the press") << Target::UnboundLabel << Gesture::LeftClick << 0 << 1;
+    QTest::newRow("image swallows the press") << Target::Image << Gesture::LeftClick << 0 << 1;
+    QTest::newRow("panel's own surface") << Target::Panel << Gesture::LeftClick << 1 << 1;
+    QTest::newRow("right button is no click") << Target::Panel << Gesture::RightClick << 0 << 0;
+    QTest::newRow("double click clicks once") << Target::Panel << Gesture::DoubleClick << 1 << 1;
+    QTest::newRow("release elsewhere") << Target::Panel << Gesture::ReleaseOutside << 0 << 0;
+}
+
+void ControlsTest::clicks()
+{
+    QFETCH(Target, target);
+    QFETCH(Gesture, gesture);
+    QFETCH(int, panelClicks);
+    QFETCH(int, targetClicks);
+
+    RecordingParent window;
+    window.resize(300, 300);
+    auto *panel = new TPanel(&window);
+    panel->setGeometry(10, 10, 200, 200);
+    auto *label = new TLabel(panel);
+    label->setAutoSize(false);
+    label->setGeometry(20, 20, 60, 30);
+    auto *image = new TImage(panel);
+    image->setGeometry(100, 100, 60, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    PaintedControl *hit = panel;
+    QPoint at(150, 20);
+    if (target == Target::UnboundLabel) {
+        hit = label;
+        at = QPoint(10, 10);
+    } else if (target == Target::Image) {
+        hit = image;
+        at = QPoint(10, 10);
+    }
+    QSignalSpy panelSpy(panel, &PaintedControl::onClick);
+    QSignalSpy hitSpy(hit, &PaintedControl::onClick);
+
+    switch (gesture) {
+    case Gesture::LeftClick:
+        QTest::mouseClick(hit, Qt::LeftButton, {}, at);
+        break;
+    case Gesture::RightClick:
+        QTest::mouseClick(hit, Qt::RightButton, {}, at);
+        break;
+    case Gesture::DoubleClick:
+        QTest::mouseClick(hit, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(hit, Qt::LeftButton, {}, at);
+        break;
+    case Gesture::ReleaseOutside:
+        QTest::mousePress(hit, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(hit, Qt::LeftButton, {}, QPoint(-5, -5));
+        break;
+    }
+    QCOMPARE(window.presses, 0); // no press ever passes through to the window
+    QCOMPARE(panelSpy.count(), panelClicks);
+    QCOMPARE(hitSpy.count(), hit == panel ? panelClicks : targetClicks);
+}
+
+void ControlsTest::radioButtonsCascadeOncePerChange()
+{
+    QWidget window;
+    auto *group = new QWidget(&window);
+    auto *a = new TRadioButton(group);
+    auto *b = new TRadioButton(group);
+    auto *c = new TRadioButton(group);
+    auto *other = new TRadioButton(&window); // another parent, another group
+    a->setInitiallyChecked(true);
+    other->setInitiallyChecked(true);
+    a->setGeometry(0, 0, 80, 20);
+    b->setGeometry(0, 30, 80, 20);
+    c->setGeometry(0, 60, 80, 20);
+    group->setGeometry(0, 0, 100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStringList log;
+    for (TRadioButton *r : {a, b, c}) {
+        connect(r, &TRadioButton::onClick, this, [&, r](QObject *sender) {
+            QCOMPARE(sender, r);
+            // The others are unchecked before the handler runs.
+            int checked = int(a->isChecked()) + int(b->isChecked()) + int(c->isChecked());
+            log << QStringLiteral("%1:%2").arg(r == a ? "a" : r == b ? "b" : "c").arg(checked);
+        });
+    }
+
+    b->setChecked(true);                      // in code
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 10)); // by the user
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 10)); // already checked: nothing
+    c->setChecked(true);                      // already checked: nothing
+    a->setEnabled(false);
+    a->setChecked(true);                      // disabled, in code: still cascades
+    QCOMPARE(log, QStringList({"b:1", "c:1", "a:1"}));
+    QVERIFY(a->isChecked() && !b->isChecked() && !c->isChecked());
+    QVERIFY(other->isChecked());
+    // Only the checked button of a group is a tab stop.
+    QVERIFY(a->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(b->focusPolicy() & Qt::TabFocus));
+}
+
+void ControlsTest::checkBoxRaisesClickOnEveryChange()
+{
+    QWidget window;
+    auto *box = new TCheckBox(&window);
+    box->setText("box");
+    box->setGeometry(0, 0, 100, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<bool> states;
+    connect(box, &TCheckBox::onClick, this, [&] { states << box->isChecked(); });
+
+    box->setChecked(true);
+    box->setChecked(true); // no change, no click
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 10));
+    box->setEnabled(false);
+    box->setChecked(true); // disabled, in code
+    QCOMPARE(states, QList<bool>({true, false, true}));
+}
+
+enum class Move { SamePosition, NewPosition, DownKey, PageDownKey, DownArrowButton, TrackBelowThumb };
+
+void ControlsTest::scrollBarChangesOnlyOnRealMoves_data()
+{
+    QTest::addColumn<Move>("move");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<int>("position");
+    QTest::newRow("code, same position") << Move::SamePosition << 0 << 10;
+    QTest::newRow("code, new position") << Move::NewPosition << 1 << 20;
+    QTest::newRow("Down key") << Move::DownKey << 1 << 11;
+    QTest::newRow("Page Down key, page step 1") << Move::PageDownKey << 1 << 11;
+    QTest::newRow("down arrow button") << Move::DownArrowButton << 1 << 11;
+    QTest::newRow("track below the thumb") << Move::TrackBelowThumb << 1 << 11;
+}
+
+void ControlsTest::scrollBarChangesOnlyOnRealMoves()
+{
+    QFETCH(Move, move);
+    QFETCH(int, changes);
+    QFETCH(int, position);
+
+    QWidget window;
+    auto *bar = new TScrollBar(&window);
+    bar->setGeometry(0, 0, 17, 300);
+    bar->setMaximum(1440);
+    bar->setPosition(10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bar->setFocus();
+    QSignalSpy spy(bar, &TScrollBar::onChange);
+
+    switch (move) {
+    case Move::SamePosition: bar->setPosition(10); break;
+    case Move::NewPosition: bar->setPosition(20); break;
+    case Move::DownKey: QTest::keyClick(bar, Qt::Key_Down); break;
+    case Move::PageDownKey: QTest::keyClick(bar, Qt::Key_PageDown); break;
+    case Move::DownArrowButton: QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(8, 295)); break;
+    case Move::TrackBelowThumb: QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(8, 200)); break;
+    }
+    QCOMPARE(spy.count(), changes);
+    QCOMPARE(bar->position(), position);
+}
+
+void ControlsTest::timerRestartsWhenEnabled()
+{
+    TTimer timer;
+    QVERIFY(timer.isEnabled());
+    QCOMPARE(timer.interval(), 1000);
+    timer.setInterval(2500);
+    timer.setEnabled(false);
+    QCOMPARE(timer.remainingTime(), -1);
+
+    QSignalSpy spy(&timer, &TTimer::onTimer);
+    timer.setInterval(60);
+    timer.setEnabled(true);
+    QTest::qWait(40);
+    timer.setEnabled(true); // enabling again starts the interval anew
+    QVERIFY(timer.remainingTime() > 40);
+    QVERIFY(spy.wait(200));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QObject *>(), &timer);
+}
+
+void ControlsTest::autoSizeFollowsText()
+{
+    QWidget window;
+    auto *label = new TLabel(&window);
+    label->setFont(fonts::face(fonts::Kai, 24));
+    label->move(42, 463);
+    label->setCaption(QStringLiteral("正確答案"));
+    const QFontMetrics fm(label->font());
+    QCOMPARE(label->size(), QSize(fm.horizontalAdvance(QStringLiteral("正確答案")), fm.height()));
+    QCOMPARE(label->pos(), QPoint(42, 463)); // left and top stay
+
+    label->setCaption(QString());
+    QCOMPARE(label->width(), fm.horizontalAdvance(QStringLiteral(" ")));
+
+    QFont bigger = label->font();
+    bigger.setPixelSize(48);
+    label->setCaption(QStringLiteral("正確答案"));
+    label->setFont(bigger);
+    QCOMPARE(label->height(), QFontMetrics(bigger).height());
+
+    auto *fixed = new TLabel(&window);
+    fixed->setAutoSize(false);
+    fixed->setGeometry(0, 0, 313, 96);
+    fixed->setCaption(QStringLiteral("00:00"));
+    QCOMPARE(fixed->size(), QSize(313, 96));
+}
+
+void ControlsTest::alignedControlsFillTheirStrips()
+{
+    QWidget window;
+    window.resize(1280, 900);
+    auto *top = new TPanel(&window);
+    top->setBevelWidth(0);
+    top->setGeometry(0, 0, 1280, 33);
+    setAlign(top, Align::Top);
+    auto *bottom = new TShape(&window);
+    bottom->setGeometry(0, 899, 1280, 1);
+    setAlign(bottom, Align::Bottom);
+    auto *left = new TShape(&window);
+    left->setGeometry(0, 33, 1, 866);
+    setAlign(left, Align::Left);
+    auto *right = new TShape(&window);
+    right->setGeometry(1279, 33, 1, 866);
+    setAlign(right, Align::Right);
+
+    auto *bevelled = new TPanel(&window);
+    bevelled->setGeometry(488, 162, 337, 679);
+    auto *bar = new TScrollBar(bevelled);
+    bar->setGeometry(319, 1, 17, 677);
+    setAlign(bar, Align::Right);
+
+    auto *caption = new TLabel(top);
+    caption->setFont(fonts::face(fonts::Kai, 24));
+    caption->setCaption(QStringLiteral("認識"));
+    setAlign(caption, Align::Left);
+    alignChildren(&window);
+
+    QCOMPARE(top->geometry(), QRect(0, 0, 1280, 33));
+    QCOMPARE(bottom->geometry(), QRect(0, 899, 1280, 1));
+    QCOMPARE(left->geometry(), QRect(0, 33, 1, 866));
+    QCOMPARE(right->geometry(), QRect(1279, 33, 1, 866));
+    QCOMPARE(bar->geometry(), QRect(319, 1, 17, 677)); // inside the 1-pixel bevel
+    QCOMPARE(caption->geometry(),
+             QRect(0, 0, QFontMetrics(caption->font()).horizontalAdvance(QStringLiteral("認識")), 33));
+}
+
+void ControlsTest::fitPicture_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("fitted");
+    QTest::newRow("portrait into the corner box") << QSize(580, 689) << QSize(160, 144) << QSize(121, 144);
+    QTest::newRow("wide picture") << QSize(400, 100) << QSize(160, 144) << QSize(160, 40);
+    QTest::newRow("wide, limited by height") << QSize(300, 200) << QSize(300, 100) << QSize(150, 100);
+    QTest::newRow("tall, limited by width") << QSize(100, 400) << QSize(50, 400) << QSize(50, 200);
+    QTest::newRow("square") << QSize(64, 64) << QSize(160, 144) << QSize(144, 144);
+}
+
+void ControlsTest::fitPicture()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, box);
+    QFETCH(QSize, fitted);
+    QCOMPARE(::fitPicture(picture, box), fitted);
+}
+
+void ControlsTest::facesMapToInstalledSubstitutes_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("Kai") << fonts::Kai << "AR PL UKai TW";
+    QTest::newRow("Ming") << fonts::Ming << "AR PL UMing TW";
+    QTest::newRow("Arial") << fonts::Arial << "Liberation Sans";
+    QTest::newRow("Times New Roman") << fonts::TimesNewRoman << "Liberation Serif";
+    QTest::newRow("Tahoma") << fonts::Tahoma << "Tahoma";
+    QTest::newRow("symbol face") << fonts::Symbol << "DejaVu Sans";
+}
+
+void ControlsTest::facesMapToInstalledSubstitutes()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, installed);
+    const QFont font = fonts::face(face, 24);
+    QCOMPARE(QFontInfo(font).family(), installed);
+    QCOMPARE(QFontInfo(font).pixelSize(), 24);
+}
+
+void ControlsTest::symbolCaptionsShowTheirGlyphs()
+{
+    QCOMPARE(fonts::symbolText(QString(QChar(0xF0F0))), QString(QChar(0x21E8)));
+    QCOMPARE(fonts::symbolText(QString(QChar(0x00F0))), QString(QChar(0x21E8)));
+    QCOMPARE(fonts::symbolText(QString(QChar(0xF0EF))), QString(QChar(0x21E6)));
+    QCOMPARE(fonts::symbolText(QString(QChar(0xF0FC))), QString(QChar(0x2714)));
+    QCOMPARE(fonts::symbolText(QString(QChar(0xF0FB))), QString(QChar(0x2718)));
+    // The face that shows them has every one of these glyphs.
+    const QFontMetrics fm(fonts::face(fonts::Symbol, 48));
+    for (char16_t c : {0x21E8, 0x21E6, 0x2714, 0x2718})
+        QVERIFY(fm.inFont(QChar(c)));
+    // A label in the symbol face shows the glyph, at any of both codes.
+    TLabel label;
+    label.setFont(fonts::face(fonts::Symbol, 48));
+    label.setCaption(QString(QChar(0xF0FC)));
+    QCOMPARE(label.shownText(), QString(QChar(0x2714)));
+}
+
+void ControlsTest::messageBoxIsModalWithOneOk()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("classroom"));
+    QString title, text;
+    int buttons = 0;
+    bool modal = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons().size();
+        modal = box->isModal();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    showMessage(nullptr, QStringLiteral("錯誤：未輸入足夠資料"));
+    QCOMPARE(text, QStringLiteral("錯誤：未輸入足夠資料"));
+    QCOMPARE(title, QStringLiteral("classroom"));
+    QCOMPARE(buttons, 1);
+    QVERIFY(modal);
+}
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

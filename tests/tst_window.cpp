@@ -1,0 +1,211 @@
+// The window as built from its layout and prepared by its first activation.
+#include "formfixture.h"
+#include "layout.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSignalSpy>
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpState();
+    void stackingAfterStartUp();
+    void alignedAndFittedControls();
+    void everyComponentIsBuiltUnderItsName();
+    void windowIsCentredAndFramed();
+    void windowPlace_data();
+    void windowPlace();
+    void furtherActivationOnlyClearsMarks();
+    void activationComesFromOwnWindowsOnly();
+    void exitEndsAtOnceWithTimersPending();
+};
+
+void WindowTest::startUpState()
+{
+    auto form = showForm();
+    QCOMPARE(form->Tag, 1);
+    QCOMPARE(form->CurrentTime, 0);
+    QCOMPARE(form->timSlot, 0);
+    QCOMPARE(form->txt24->caption(), QStringLiteral("00:00"));
+    QCOMPARE(form->txt12->caption(), QStringLiteral("上午12時0分"));
+    QCOMPARE(form->txt12result->caption(), QString());
+    QCOMPARE(form->txt24result->caption(), QString());
+    QCOMPARE(form->paneTimeRuler->caption(), QString());
+
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             form->txtArrow, form->txt12hint, form->txt24hint, form->paneTimeRuler,
+             form->pane12, form->pane24, form->btnStart, form->btnNext})
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    QVERIFY(form->paneScroll->isVisible());
+
+    QCOMPARE(form->pane12->y(), 340);
+    QCOMPARE(form->pane24->y(), 340);
+    QCOMPARE(form->imgTimeLine->geometry(), QRect(0, 0, 319, 1560));
+    QVERIFY(form->imgTimeLine->hasCanvas());
+    QCOMPARE(form->imgTimeLine->canvas().size(), QSize(319, 1560));
+    QCOMPARE(form->timIndex->geometry(), QRect(80, 15, 190, 30));
+    QCOMPARE(form->borderBox->geometry(), QRect(486, 160, 341, 683));
+    QCOMPARE(form->boxLanguage->x(), 62);
+    QCOMPARE(form->timPointer->minimum(), 0);
+    QCOMPARE(form->timPointer->maximum(), 1440);
+    QCOMPARE(form->timPointer->position(), 0);
+    QVERIFY(form->cbChin->isChecked() && form->cbShow12and24->isChecked());
+    QVERIFY(form->cbTimRuler->isChecked());
+    QVERIFY(form->timOFF->isEnabled());
+    QVERIFY(!form->time12->isEnabled() && !form->time24->isEnabled() && !form->timHINT->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), form->timPointer);
+    QCOMPARE(form->txt12->font().pixelSize(), 64);
+    QCOMPARE(form->txt24->font().pixelSize(), 85);
+}
+
+void WindowTest::stackingAfterStartUp()
+{
+    auto form = showForm();
+    // The banner is in front of everything; the arrow lies behind the ruler.
+    const QPoint bannerMiddle = form->paneScroll->geometry().center();
+    QCOMPARE(form->childAt(bannerMiddle), form->paneScroll);
+    const QList<QObject *> order = form->children();
+    QVERIFY(order.indexOf(form->txtArrow) < order.indexOf(form->paneTimeLine));
+    // The lime frame lies behind every other graphic control: the pictures and
+    // titles it meets show above it.
+    int firstWidget = -1;
+    for (int i = 0; i < order.size() && firstWidget < 0; ++i)
+        if (order.at(i)->isWidgetType())
+            firstWidget = i;
+    QCOMPARE(order.at(firstWidget), form->borderBox);
+    // The pointer box lies above the picture, the scroll bar above both.
+    const QList<QObject *> ruler = form->paneTimeLine->children();
+    QVERIFY(ruler.indexOf(form->imgTimeLine) < ruler.indexOf(form->timIndex));
+    QVERIFY(ruler.indexOf(form->timIndex) < ruler.indexOf(form->timPointer));
+    // The cover lies below the ruler until it is shown.
+    QVERIFY(order.indexOf(form->paneTimeRuler) < order.indexOf(form->paneTimeLine));
+}
+
+void WindowTest::alignedAndFittedControls()
+{
+    auto form = showForm();
+    QCOMPARE(form->Panel2->geometry(), QRect(0, 0, 1280, 33));
+    QCOMPARE(form->Shape3->geometry(), QRect(0, 899, 1280, 1));
+    QCOMPARE(form->Shape2->geometry(), QRect(0, 33, 1, 866));
+    QCOMPARE(form->Shape1->geometry(), QRect(1279, 33, 1, 866));
+    QCOMPARE(form->timPointer->geometry(), QRect(319, 1, 17, 677));
+    QCOMPARE(form->Shape4->geometry(), QRect(0, 0, 621, 41));
+    QCOMPARE(form->Label6->pos(), QPoint(0, 0));
+    QCOMPARE(form->Label6->height(), 33);
+    QCOMPARE(form->Image1->fittedSize(), QSize(121, 144));
+    // An auto-size label centred by its layout still starts at its left edge.
+    QCOMPARE(form->txt12hint->x(), 42);
+    QCOMPARE(form->txt12hint->width(), QFontMetrics(form->txt12hint->font()).horizontalAdvance(QStringLiteral("正確答案")));
+}
+
+void WindowTest::everyComponentIsBuiltUnderItsName()
+{
+    TForm1 form;
+    int controls = 0, timers = 0;
+    for (const layout::Row &row : layout::rows()) {
+        QObject *made = form.findChild<QObject *>(row.name);
+        QVERIFY2(made, qPrintable(row.name));
+        if (row.kind == layout::Kind::Timer) {
+            QVERIFY(qobject_cast<TTimer *>(made));
+            ++timers;
+            continue;
+        }
+        ++controls;
+        auto *w = qobject_cast<QWidget *>(made);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget()->objectName(), row.parent.isEmpty() ? QStringLiteral("Form1") : row.parent);
+        if (row.align == Align::None && !(row.kind == layout::Kind::Label && row.autoSize))
+            QCOMPARE(w->geometry(), row.place);
+    }
+    QCOMPARE(controls, 84);
+    QCOMPARE(timers, 4);
+    QVERIFY(form.Tag == 0);
+    // Before activation the placeholders show.
+    QCOMPARE(form.txt12->caption(), QStringLiteral("txt12"));
+    QCOMPARE(form.txtArrow->caption(), QString(QChar(0xF0F0)));
+}
+
+void WindowTest::windowIsCentredAndFramed()
+{
+    auto form = showForm();
+    QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form->size(), QSize(1280, 900));
+    QCOMPARE(form->geometry().topLeft(), QPoint(0, 0)); // a 1280 x 900 screen
+    QCOMPARE(form->windowTitle(), QStringLiteral("十二小時報時制／二十四小時報時制"));
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(form->grab().toImage().pixelColor(640, 5), QColor(0, 0, 160)); // title strip
+    QCOMPARE(form->grab().toImage().pixelColor(0, 500), QColor(0, 0, 160)); // left frame line
+}
+
+void WindowTest::windowPlace_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("desktopTopLeft");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("full HD") << QRect(0, 0, 1920, 1080) << QPoint(0, 0) << QPoint(320, 90);
+    QTest::newRow("odd remainder truncates") << QRect(0, 0, 1281, 901) << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("1280 x 800: top at the desktop's edge") << QRect(0, 0, 1280, 800) << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("smaller screen") << QRect(0, 0, 1024, 768) << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("monitor left of the primary") << QRect(0, 0, 1024, 768) << QPoint(-1920, 0) << QPoint(-128, 0);
+}
+
+void WindowTest::windowPlace()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, desktopTopLeft);
+    QFETCH(QPoint, place);
+    QCOMPARE(layout::windowPlace(screen, desktopTopLeft), place);
+}
+
+void WindowTest::furtherActivationOnlyClearsMarks()
+{
+    auto form = showForm();
+    form->timPointer->setPosition(300);
+    form->txt12result->setCaption(QString(QChar(0xF0FC)));
+    form->txt24result->setCaption(QString(QChar(0xF0FB)));
+    form->paneScroll->show();
+    const QRect box = form->timIndex->geometry();
+
+    form->FormActivate(form.get());
+    QCOMPARE(form->txt12result->caption(), QString());
+    QCOMPARE(form->txt24result->caption(), QString());
+    QCOMPARE(form->CurrentTime, 300);
+    QCOMPARE(form->timIndex->geometry(), box);
+    QCOMPARE(form->imgTimeLine->y(), -171);
+    QVERIFY(!form->paneScroll->isHidden());
+    QVERIFY(form->btnStart->isHidden());
+}
+
+void WindowTest::activationComesFromOwnWindowsOnly()
+{
+    auto form = showForm();
+    // Another window of the program takes the focus; coming back activates.
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form->txt12result->setCaption(QString(QChar(0xF0FC)));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(form->txt12result->caption(), QString());
+    QCOMPARE(form->Tag, 1);
+}
+
+void WindowTest::exitEndsAtOnceWithTimersPending()
+{
+    auto form = showForm();
+    form->time12->setEnabled(true);
+    form->timHINT->setEnabled(true);
+    click(form->Button2);
+    // Closed at once, and as the program's only window its close ends the program.
+    QVERIFY(!form->isVisible());
+    QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));
+    QVERIFY(qApp->quitOnLastWindowClosed());
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
