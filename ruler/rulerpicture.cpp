@@ -44,9 +44,15 @@ void drawDay(QPainter &painter, int /*width*/, int height, const QFont &marks, c
         const int dy = TopMargin + PixelsPerHour * i;
         painter.fillRect(TickLeft, dy, TickRight - TickLeft, 1, Qt::black);
 
-        const int tw = fm.horizontalAdvance(QString::number(iLeft(i)));
-        textOut(painter, Label12Column + twt - tw, dy - halfTht,
-                QString::fromStdString(tim12str(i)), Background::Transparent);
+        // The hour number ends at 90 + twt on every label, so the colons line
+        // up. The rest of the label starts exactly there: fractional glyph
+        // advances would otherwise shift it by a pixel between labels.
+        const QString hour = QString::number(iLeft(i));
+        const QString label = QString::fromStdString(tim12str(i));
+        const int tw = fm.horizontalAdvance(hour);
+        textOut(painter, Label12Column + twt - tw, dy - halfTht, hour, Background::Transparent);
+        textOut(painter, Label12Column + twt, dy - halfTht, label.mid(hour.size()),
+                Background::Transparent);
         textOut(painter, Label24Left, dy - halfTht,
                 QString::fromStdString(tim24str(i)), Background::OpaqueWhite);
     }
