@@ -14,6 +14,8 @@
 #include "ttimer.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QWheelEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -56,6 +58,8 @@ void setHeight(QWidget *w, int height)
 
 void setFontPixels(QWidget *w, int pixels)
 {
+    if (w->font().pixelSize() == pixels)
+        return; // every scroll step asks; only a change of language changes it
     QFont f = w->font();
     f.setPixelSize(pixels);
     w->setFont(f);
@@ -255,6 +259,17 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     alignChildren(this);
+}
+
+// The wheel over the ruler in view scrolls it like the scroll bar beside it.
+void TForm1::wheelEvent(QWheelEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (paneTimeLine->geometry().contains(at) && !shown(paneTimeRuler)) {
+        QCoreApplication::sendEvent(timPointer, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void TForm1::Button2Click(QObject *)

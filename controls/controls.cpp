@@ -21,9 +21,28 @@ void PaintedControl::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    setAccessibleName(caption);
+    updateAccessibleName();
     captionChanged();
     update();
+}
+
+void PaintedControl::setDescription(const QString &description)
+{
+    m_description = description;
+    updateAccessibleName();
+}
+
+void PaintedControl::updateAccessibleName()
+{
+    QString name = fonts::isSymbolFace(font()) ? fonts::symbolNames(m_caption) : m_caption;
+    setAccessibleName(name.isEmpty() ? m_description : name);
+}
+
+void PaintedControl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateAccessibleName();
+    QWidget::changeEvent(event);
 }
 
 void PaintedControl::setFontColor(const QColor &color)

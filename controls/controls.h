@@ -26,6 +26,10 @@ public:
     // glyphs its codes select.
     QString shownText() const;
 
+    // What a screen reader says for the control while its caption is empty
+    // (pictures, frames, empty panels and marks).
+    void setDescription(const QString &description);
+
 signals:
     void onClick(QObject *sender);
 
@@ -33,6 +37,7 @@ protected:
     PaintedControl(QWidget *parent, bool graphic);
 
     virtual void captionChanged() {}
+    void changeEvent(QEvent *event) override;
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -41,7 +46,10 @@ protected:
 private:
     bool m_graphic;
     bool m_clickArmed = false;
+    void updateAccessibleName();
+
     QString m_caption;
+    QString m_description;
     QColor m_fontColor = Qt::black;
 };
 

@@ -55,19 +55,45 @@ bool isSymbolFace(const QFont &font)
     return font.family() == Symbol;
 }
 
+namespace {
+struct SymbolGlyph
+{
+    int code;
+    char16_t shown;
+    const char16_t *name;
+};
+constexpr SymbolGlyph SymbolGlyphs[] = {
+    {0xF0, 0x21E8, u"向右箭頭"}, // right arrow
+    {0xEF, 0x21E6, u"向左箭頭"}, // left arrow
+    {0xFC, 0x2714, u"正確"},     // tick
+    {0xFB, 0x2718, u"錯誤"},     // cross
+};
+
+const SymbolGlyph *glyphOf(QChar c)
+{
+    for (const SymbolGlyph &g : SymbolGlyphs)
+        if (g.code == (c.unicode() & 0xFF))
+            return &g;
+    return nullptr;
+}
+} // namespace
+
 QString symbolText(const QString &caption)
 {
     QString shown;
-    for (const QChar c : caption) {
-        switch (c.unicode() & 0xFF) {
-        case 0xF0: shown += QChar(0x21E8); break; // right arrow
-        case 0xEF: shown += QChar(0x21E6); break; // left arrow
-        case 0xFC: shown += QChar(0x2714); break; // tick
-        case 0xFB: shown += QChar(0x2718); break; // cross
-        default: break;
-        }
-    }
+    for (const QChar c : caption)
+        if (const SymbolGlyph *g = glyphOf(c))
+            shown += QChar(g->shown);
     return shown;
+}
+
+QString symbolNames(const QString &caption)
+{
+    QStringList names;
+    for (const QChar c : caption)
+        if (const SymbolGlyph *g = glyphOf(c))
+            names << QString::fromUtf16(g->name);
+    return names.join(QLatin1Char(' '));
 }
 
 } // namespace fonts

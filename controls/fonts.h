@@ -31,4 +31,7 @@ bool isSymbolFace(const QFont &font);
 // left arrow, tick, cross). Codes without a glyph show nothing.
 QString symbolText(const QString &caption);
 
+// The same glyphs in words, for screen readers.
+QString symbolNames(const QString &caption);
+
 } // namespace fonts

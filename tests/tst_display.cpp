@@ -15,6 +15,7 @@ private slots:
     void cleanup() { m_form.reset(); }
 
     void downKeyMovesOneMinute();
+    void wheelOverTheRulerScrolls();
     void pressOnTheRuler_data();
     void pressOnTheRuler();
     void pressInsideThePointerBoxDoesNothing();
@@ -48,6 +49,23 @@ void DisplayTest::downKeyMovesOneMinute()
         QCOMPARE(m_form->txt24->caption(), QString::fromStdString(Time24Text(minute)));
         QCOMPARE(m_form->txt12->caption(), QString::fromStdString(Time12Text(minute, TextLanguage::Chinese)));
     }
+}
+
+void DisplayTest::wheelOverTheRulerScrolls()
+{
+    const QPoint overRuler = m_form->paneTimeLine->geometry().center();
+    auto wheel = [&](int steps) {
+        QWheelEvent event(overRuler, m_form->mapToGlobal(overRuler), {}, QPoint(0, -120 * steps),
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_form.get(), &event);
+    };
+    wheel(1);
+    QVERIFY(m_form->CurrentTime > 0);
+    // Under the cover the hidden ruler does not move.
+    const int minute = m_form->CurrentTime;
+    m_form->cbTimRuler->setChecked(false);
+    wheel(1);
+    QCOMPARE(m_form->CurrentTime, minute);
 }
 
 void DisplayTest::pressOnTheRuler_data()

@@ -21,7 +21,31 @@ private slots:
     void furtherActivationOnlyClearsMarks();
     void activationComesFromOwnWindowsOnly();
     void exitEndsAtOnceWithTimersPending();
+    void everyControlHasAnAccessibleName();
 };
+
+void WindowTest::everyControlHasAnAccessibleName()
+{
+    auto form = showForm();
+    for (const layout::Row &row : layout::rows()) {
+        if (row.kind == layout::Kind::Timer)
+            continue;
+        auto *w = form->findChild<QWidget *>(row.name);
+        const QString name = w->accessibleName().isEmpty()
+                                 ? (qobject_cast<QAbstractButton *>(w) ? qobject_cast<QAbstractButton *>(w)->text() : QString())
+                                 : w->accessibleName();
+        QVERIFY2(!name.isEmpty(), qPrintable(row.name));
+    }
+    // The notations and the tiles read as what they show.
+    QCOMPARE(form->txt24->accessibleName(), QStringLiteral("00:00"));
+    QCOMPARE(form->txt12->accessibleName(), QStringLiteral("上午12時0分"));
+    QCOMPARE(form->Opt12->accessibleName(), QStringLiteral("上午"));
+    QCOMPARE(form->Label43->accessibleName(), QStringLiteral("DEL"));
+    form->txt12result->setCaption(QString(QChar(0xF0FC)));
+    QCOMPARE(form->txt12result->accessibleName(), QStringLiteral("正確"));
+    form->txtArrow->setCaption(QString(QChar(0x00EF)));
+    QCOMPARE(form->txtArrow->accessibleName(), QStringLiteral("向左箭頭"));
+}
 
 void WindowTest::startUpState()
 {

@@ -133,6 +133,10 @@ void build(QWidget *window)
         if (row.font)
             applyFont(control, *row.font);
         applyCaption(control, row.caption);
+        if (auto *painted = qobject_cast<PaintedControl *>(control))
+            painted->setDescription(row.description);
+        else if (!row.description.isEmpty())
+            control->setAccessibleName(row.description);
         if (auto *label = qobject_cast<TLabel *>(control))
             label->setAutoSize(row.autoSize);
         if (auto *radio = qobject_cast<TRadioButton *>(control))

@@ -96,9 +96,11 @@ std::vector<Row> makeRows()
 
     // --- Children of the window, with their own children after them ---
     r.push_back({.name = "Image1", .kind = Kind::Image, .place = {0, 756, 160, 144},
-                 .picture = ":/timeruler/picture.png"});
+                 .picture = ":/timeruler/picture.png",
+                 .description = QStringLiteral("時鐘圖畫")});
     r.push_back({.name = "borderBox", .kind = Kind::Shape, .place = {1040, 136, 65, 65},
-                 .pen = Lime, .penWidth = 2});
+                 .pen = Lime, .penWidth = 2,
+                 .description = QStringLiteral("時間尺外框")});
     r.push_back({.name = "txt24", .kind = Kind::Label, .place = {881, 361, 313, 96},
                  .caption = "txt24", .font = Font{fonts::Arial, 85, Navy},
                  .autoSize = false, .textAlign = CentreTop});
@@ -116,36 +118,47 @@ std::vector<Row> makeRows()
     r.push_back({.name = "Label4", .kind = Kind::Label, .place = {488, 135, 144, 24},
                  .caption = QStringLiteral("12小時報時制"), .font = kai(24, Teal)});
     r.push_back({.name = "Shape1", .kind = Kind::Shape, .place = {1279, 33, 1, 866},
-                 .pen = DarkBlue, .align = Align::Right});
+                 .pen = DarkBlue, .align = Align::Right,
+                 .description = QStringLiteral("邊框線")});
     r.push_back({.name = "Shape2", .kind = Kind::Shape, .place = {0, 33, 1, 866},
-                 .pen = DarkBlue, .align = Align::Left});
+                 .pen = DarkBlue, .align = Align::Left,
+                 .description = QStringLiteral("邊框線")});
     r.push_back({.name = "Shape3", .kind = Kind::Shape, .place = {0, 899, 1280, 1},
-                 .pen = DarkBlue, .align = Align::Bottom});
+                 .pen = DarkBlue, .align = Align::Bottom,
+                 .description = QStringLiteral("邊框線")});
     r.push_back({.name = "boxLanguage", .kind = Kind::Shape, .place = {62, 222, 157, 46},
-                 .pen = Blue, .penWidth = 2});
+                 .pen = Blue, .penWidth = 2,
+                 .description = QStringLiteral("已選語言")});
     r.push_back({.name = "txt12hint", .kind = Kind::Label, .place = {42, 463, 96, 24},
                  .caption = QStringLiteral("正確答案"), .font = kai(24, Navy),
-                 .textAlign = CentreTop});
+                 .textAlign = CentreTop,
+                 .description = QStringLiteral("正確答案")});
     r.push_back({.name = "txt24hint", .kind = Kind::Label, .place = {877, 463, 96, 24},
                  .caption = QStringLiteral("正確答案"), .font = kai(24, Navy),
-                 .textAlign = CentreTop});
+                 .textAlign = CentreTop,
+                 .description = QStringLiteral("正確答案")});
     r.push_back({.name = "Label44", .kind = Kind::Label, .place = {980, 39, 292, 36},
                  .caption = "TEACHER VERSION", .font = Font{fonts::TimesNewRoman, 32, Aqua}});
     r.push_back({.name = "Label5", .kind = Kind::Label, .place = {114, 868, 240, 24},
                  .caption = QStringLiteral("製作：Orvelin 教室"), .font = kai(24, Teal)});
     r.push_back({.name = "paneTimeRuler", .kind = Kind::Panel, .place = {466, 120, 375, 730},
                  .caption = "??", .font = Font{fonts::Tahoma, 133, Red}, .fill = White,
-                 .bevel = 0, .tabOrder = 10, .event = Event::Click, .handler = "pane24Click"});
+                 .bevel = 0, .tabOrder = 10, .event = Event::Click, .handler = "pane24Click",
+                 .description = QStringLiteral("時間尺已隱藏")});
     r.push_back({.name = "paneTimeLine", .kind = Kind::Panel, .place = {488, 162, 337, 679},
-                 .tabOrder = 0});
+                 .tabOrder = 0,
+                 .description = QStringLiteral("時間尺")});
     r.push_back({.name = "imgTimeLine", .kind = Kind::Image, .parent = "paneTimeLine",
                  .place = {0, 0, 291, 561}, .event = Event::MouseDown,
-                 .handler = "imgTimeLineMouseDown"});
+                 .handler = "imgTimeLineMouseDown",
+                 .description = QStringLiteral("時間尺")});
     r.push_back({.name = "timIndex", .kind = Kind::Shape, .parent = "paneTimeLine",
-                 .place = {16, 152, 233, 65}, .pen = Blue, .penWidth = 2});
+                 .place = {16, 152, 233, 65}, .pen = Blue, .penWidth = 2,
+                 .description = QStringLiteral("時間指示框")});
     r.push_back({.name = "timPointer", .kind = Kind::ScrollBar, .parent = "paneTimeLine",
                  .place = {319, 1, 17, 677}, .align = Align::Right, .tabOrder = 0,
-                 .event = Event::Change, .handler = "timPointerChange"});
+                 .event = Event::Change, .handler = "timPointerChange",
+                 .description = QStringLiteral("捲動時間尺")});
     r.push_back({.name = "btnStart", .kind = Kind::Button, .place = {1144, 738, 75, 25},
                  .caption = "btnStart", .tabOrder = 1, .event = Event::Click,
                  .handler = "btnStartClick"});
@@ -156,10 +169,12 @@ std::vector<Row> makeRows()
                  .caption = QStringLiteral("英文顯示"), .font = kai(24, Green),
                  .tabOrder = 3, .event = Event::Click, .handler = "cbEngClick"});
     r.push_back({.name = "paneSelect", .kind = Kind::Panel, .place = {15, 39, 621, 41},
-                 .bevel = 0, .tabOrder = 4});
+                 .bevel = 0, .tabOrder = 4,
+                 .description = QStringLiteral("顯示方式")});
     r.push_back({.name = "Shape4", .kind = Kind::Shape, .parent = "paneSelect",
                  .place = {0, 0, 621, 41}, .pen = LightCyan, .penWidth = 2,
-                 .align = Align::Client});
+                 .align = Align::Client,
+                 .description = QStringLiteral("顯示方式外框")});
     r.push_back({.name = "cbShow12and24", .kind = Kind::RadioButton, .parent = "paneSelect",
                  .place = {9, 8, 137, 25}, .caption = QStringLiteral("同時顯示"),
                  .font = kai(24, WindowText), .checked = true, .tabOrder = 0,
@@ -176,7 +191,8 @@ std::vector<Row> makeRows()
     // The 12-hour answer panel and its pad.
     r.push_back({.name = "pane12", .kind = Kind::Panel, .place = {40, 493, 397, 410},
                  .font = Font{fonts::Tahoma, 133, Red}, .fill = LightYellow, .tabOrder = 5,
-                 .event = Event::Click, .handler = "pane12Click"});
+                 .event = Event::Click, .handler = "pane12Click",
+                 .description = QStringLiteral("12小時制答案板")});
     r.push_back({.name = "ans12", .kind = Kind::Label, .parent = "pane12",
                  .place = {16, 10, 369, 160}, .caption = "?", .font = Font{fonts::Tahoma, 48, Red},
                  .autoSize = false, .textAlign = Qt::AlignCenter});
@@ -186,7 +202,8 @@ std::vector<Row> makeRows()
         r.push_back(padTile(name));
     r.push_back({.name = "txt12result", .kind = Kind::Label, .parent = "pane12",
                  .place = {336, 112, 24, 53}, .caption = QStringLiteral("分"),
-                 .font = Font{fonts::Symbol, 48, Blue}});
+                 .font = Font{fonts::Symbol, 48, Blue},
+                 .description = QStringLiteral("答案結果")});
     r.push_back({.name = "Label24", .kind = Kind::Label, .parent = "pane12",
                  .place = {5, 2, 120, 24}, .caption = QStringLiteral("請輸入答案"),
                  .font = Font{fonts::Ming, 24, Blue}});
@@ -203,7 +220,8 @@ std::vector<Row> makeRows()
     // The 24-hour answer panel and its pad.
     r.push_back({.name = "pane24", .kind = Kind::Panel, .place = {852, 340, 397, 410},
                  .font = Font{fonts::Tahoma, 133, Red}, .fill = LightYellow, .tabOrder = 6,
-                 .event = Event::Click, .handler = "pane24Click"});
+                 .event = Event::Click, .handler = "pane24Click",
+                 .description = QStringLiteral("24小時制答案板")});
     r.push_back({.name = "ans24", .kind = Kind::Label, .parent = "pane24",
                  .place = {21, 18, 369, 160}, .caption = "?", .font = Font{fonts::Tahoma, 48, Red},
                  .autoSize = false, .textAlign = Qt::AlignCenter});
@@ -212,7 +230,8 @@ std::vector<Row> makeRows()
                  .font = Font{fonts::Ming, 24, Blue}});
     r.push_back({.name = "txt24result", .kind = Kind::Label, .parent = "pane24",
                  .place = {344, 120, 24, 53}, .caption = QStringLiteral("分"),
-                 .font = Font{fonts::Symbol, 48, Blue}});
+                 .font = Font{fonts::Symbol, 48, Blue},
+                 .description = QStringLiteral("答案結果")});
     for (const char *name : {"Opt24", "Label27", "Label28", "Label29", "Label30", "Label31",
                              "Label32", "Label33", "Label34", "Label35", "Label36", "Label37",
                              "Label38", "Label39", "Label40", "Label41", "Label42", "Label43"})
@@ -233,7 +252,8 @@ std::vector<Row> makeRows()
                  .caption = QStringLiteral("離開"), .font = kai(32, WindowText),
                  .tabOrder = 8, .event = Event::Click, .handler = "Button2Click"});
     r.push_back({.name = "Panel2", .kind = Kind::Panel, .place = {0, 0, 1280, 33},
-                 .fill = DarkBlue, .bevel = 0, .align = Align::Top, .tabOrder = 9});
+                 .fill = DarkBlue, .bevel = 0, .align = Align::Top, .tabOrder = 9,
+                 .description = QStringLiteral("標題列")});
     r.push_back({.name = "Label6", .kind = Kind::Label, .parent = "Panel2",
                  .place = {0, 0, 636, 33},
                  .caption = QStringLiteral("\u3000Orvelin\u3000認識十二小時報時制  /  二十四小時報時制"),
@@ -244,7 +264,8 @@ std::vector<Row> makeRows()
                  .checked = true, .tabOrder = 11, .event = Event::Click, .handler = "cbTimRulerClick"});
     r.push_back({.name = "txtArrow", .kind = Kind::Panel, .place = {488, 363, 322, 168},
                  .caption = QString(QChar(0xF0F0)), .font = Font{fonts::Symbol, 128, Fuchsia},
-                 .bevel = 0, .tabOrder = 12});
+                 .bevel = 0, .tabOrder = 12,
+                 .description = QStringLiteral("箭頭")});
     r.push_back({.name = "paneScroll", .kind = Kind::Panel, .place = {338, 581, 603, 41},
                  .caption = QStringLiteral("請捲動時間尺以熟識12小時制與24小時制間的關係"),
                  .font = kai(24, Blue), .fill = Yellow, .tabOrder = 13});

@@ -50,6 +50,7 @@ struct Row
     Event event = Event::None;
     QString handler;
     QString picture;                 // images: resource of a picture fitted to the box
+    QString description;             // read out while the control has no caption
 };
 
 namespace colors {
