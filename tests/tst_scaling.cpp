@@ -1,0 +1,104 @@
+// The window under Qt's high-DPI scaling: it keeps its proportions as one
+// piece. Run with QT_SCALE_FACTOR set (1.25 and 2).
+#include "formfixture.h"
+
+#include <QImage>
+
+class ScalingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { m_form.reset(); }
+    void windowScalesAsOnePiece();
+    void panelsStillCoverTheirTexts();
+    void pointerBoxSitsOnTheMinuteLine_data();
+    void pointerBoxSitsOnTheMinuteLine();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+    qreal m_scale = 1;
+};
+
+void ScalingTest::initTestCase()
+{
+    m_form = showForm();
+    m_scale = m_form->devicePixelRatioF();
+    QVERIFY2(m_scale > 1, "run with QT_SCALE_FACTOR above 1");
+    m_form->timPointer->setPosition(1); // the banner goes
+    m_form->timPointer->setPosition(0);
+}
+
+void ScalingTest::windowScalesAsOnePiece()
+{
+    const QImage shot = m_form->grab().toImage();
+    QCOMPARE(shot.size(), (QSizeF(1280, 900) * m_scale).toSize());
+    // Places, sizes and the numbers the code sets stay in layout pixels.
+    QCOMPARE(m_form->size(), QSize(1280, 900));
+    QCOMPARE(m_form->pane12->y(), 340);
+    QCOMPARE(m_form->imgTimeLine->size(), QSize(319, 1560));
+    QCOMPARE(m_form->borderBox->geometry(), QRect(486, 160, 341, 683));
+    // The ruler's picture is drawn at the screen's resolution.
+    QCOMPARE(m_form->imgTimeLine->canvas().size(), (QSizeF(319, 1560) * m_scale).toSize());
+    // Fonts scale with the rest: the title strip's text fits its strip.
+    QCOMPARE(shot.pixelColor(int(640 * m_scale), int(2 * m_scale)), QColor(0, 0, 160));
+    QCOMPARE(shot.pixelColor(int(700 * m_scale), int(40 * m_scale)), QColor(Qt::white));
+}
+
+void ScalingTest::panelsStillCoverTheirTexts()
+{
+    click(m_form->cbOnlyShow12);
+    QImage shot = m_form->grab().toImage();
+    const QRect text = m_form->txt24->geometry();
+    const QColor panel(255, 255, 128);
+    // Nothing of the navy 24-hour text shows through the panel.
+    for (int y = int(text.top() * m_scale); y < int((text.bottom() + 1) * m_scale); y += 3)
+        for (int x = int(text.left() * m_scale); x < int((text.right() + 1) * m_scale); x += 3)
+            QVERIFY(shot.pixelColor(x, y) != QColor(0, 0, 128));
+    QCOMPARE(shot.pixelColor(int((text.left() + 5) * m_scale), int((text.bottom() - 2) * m_scale)), panel);
+    click(m_form->cbShow12and24);
+}
+
+void ScalingTest::pointerBoxSitsOnTheMinuteLine_data()
+{
+    QTest::addColumn<int>("hour");
+    QTest::newRow("00:00") << 0;
+    QTest::newRow("noon") << 12;
+    QTest::newRow("24:00") << 24;
+}
+
+// On the screen itself: the hour's tick lies midway between the box's top
+// and bottom outline, from the first to the last position.
+void ScalingTest::pointerBoxSitsOnTheMinuteLine()
+{
+    QFETCH(int, hour);
+    m_form->timPointer->setPosition(hour * 60);
+    const QImage shot = m_form->grab().toImage();
+    const QPoint panel = m_form->paneTimeLine->pos();
+
+    // Look around the box only: other ticks and blue texts lie elsewhere.
+    const int from = int((panel.y() + m_form->timIndex->y() - 4) * m_scale);
+    const int to = int((panel.y() + m_form->timIndex->y() + 34) * m_scale);
+
+    const int boxX = int((panel.x() + 80 + 100) * m_scale); // across the box's outline
+    QList<int> blueRows;
+    for (int y = from; y <= to; ++y)
+        if (shot.pixelColor(boxX, y) == QColor(0, 0, 255))
+            blueRows << y;
+    QVERIFY(blueRows.size() >= 2);
+    const double boxMiddle = (blueRows.first() + blueRows.last()) / 2.0;
+
+    const int tickX = int((panel.x() + 195) * m_scale); // tick column, right of the axis
+    QList<int> tickRows;
+    for (int y = blueRows.first() + 1; y < blueRows.last(); ++y)
+        if (shot.pixelColor(tickX, y) == QColor(Qt::black))
+            tickRows << y;
+    QVERIFY(!tickRows.isEmpty());
+    const double tick = (tickRows.first() + tickRows.last()) / 2.0;
+    QVERIFY2(qAbs(boxMiddle - tick) <= 1.5 * m_scale,
+             qPrintable(QStringLiteral("tick %1, box %2..%3").arg(tick).arg(blueRows.first()).arg(blueRows.last())));
+}
+
+QTEST_MAIN(ScalingTest)
+#include "tst_scaling.moc"
