@@ -58,6 +58,11 @@ QString PaintedControl::shownText() const
     return fonts::isSymbolFace(font()) ? fonts::symbolText(m_caption) : m_caption;
 }
 
+QFont PaintedControl::shownFont() const
+{
+    return fonts::isSymbolFace(font()) ? fonts::symbolFont(font(), m_caption) : font();
+}
+
 void PaintedControl::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
@@ -110,7 +115,7 @@ void TLabel::fitToText()
 {
     if (!m_autoSize)
         return;
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(shownFont());
     const QString text = shownText();
     const QSize textSize(fm.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), fm.height());
     const Align align = alignOf(this);
@@ -144,7 +149,7 @@ void TLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_fill)
         painter.fillRect(rect(), *m_fill);
-    painter.setFont(font());
+    painter.setFont(shownFont());
     painter.setPen(fontColor());
     painter.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, shownText());
 }
@@ -178,7 +183,7 @@ void TPanel::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), fill);
 
     if (!caption().isEmpty()) {
-        painter.setFont(font());
+        painter.setFont(shownFont());
         painter.setPen(fontColor());
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shownText());
     }

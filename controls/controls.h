@@ -25,6 +25,7 @@ public:
     // What the caption shows: the caption itself, or for the symbol face the
     // glyphs its codes select.
     QString shownText() const;
+    QFont shownFont() const;
 
     // What a screen reader says for the control while its caption is empty
     // (pictures, frames, empty panels and marks).

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <algorithm>
 #include <cmath>
 
 namespace fonts {
@@ -61,12 +62,13 @@ struct SymbolGlyph
     int code;
     char16_t shown;
     const char16_t *name;
+    double scale; // brings the substitute glyph to the symbol face's size
 };
 constexpr SymbolGlyph SymbolGlyphs[] = {
-    {0xF0, 0x21E8, u"向右箭頭"}, // right arrow
-    {0xEF, 0x21E6, u"向左箭頭"}, // left arrow
-    {0xFC, 0x2714, u"正確"},     // tick
-    {0xFB, 0x2718, u"錯誤"},     // cross
+    {0xF0, 0x21E8, u"向右箭頭", 1.3}, // right arrow
+    {0xEF, 0x21E6, u"向左箭頭", 1.3}, // left arrow
+    {0xFC, 0x2714, u"正確", 1.0},     // tick
+    {0xFB, 0x2718, u"錯誤", 1.0},     // cross
 };
 
 const SymbolGlyph *glyphOf(QChar c)
@@ -84,6 +86,18 @@ QString symbolText(const QString &caption)
     for (const QChar c : caption)
         if (const SymbolGlyph *g = glyphOf(c))
             shown += QChar(g->shown);
+    return shown;
+}
+
+QFont symbolFont(const QFont &font, const QString &caption)
+{
+    double scale = 1.0;
+    for (const QChar c : caption)
+        if (const SymbolGlyph *g = glyphOf(c))
+            scale = std::max(scale, g->scale);
+    QFont shown = font;
+    if (scale != 1.0)
+        shown.setPixelSize(int(std::lround(font.pixelSize() * scale)));
     return shown;
 }
 

@@ -31,6 +31,11 @@ bool isSymbolFace(const QFont &font);
 // left arrow, tick, cross). Codes without a glyph show nothing.
 QString symbolText(const QString &caption);
 
+// The font that shows a symbol caption: the substitute's arrows are drawn
+// smaller within their em than the symbol face's, so they are enlarged to
+// take about the same room.
+QFont symbolFont(const QFont &font, const QString &caption);
+
 // The same glyphs in words, for screen readers.
 QString symbolNames(const QString &caption);
 

@@ -397,6 +397,13 @@ void ControlsTest::symbolCaptionsShowTheirGlyphs()
     label.setFont(fonts::face(fonts::Symbol, 48));
     label.setCaption(QString(QChar(0xF0FC)));
     QCOMPARE(label.shownText(), QString(QChar(0x2714)));
+    // The arrows fill about as much of the 128-pixel arrow panel as the
+    // symbol face's would: close to the font height in width.
+    const QString arrow = QString(QChar(0xF0EF));
+    const QFont arrowFont = fonts::symbolFont(fonts::face(fonts::Symbol, 128), arrow);
+    const QRectF ink = QFontMetricsF(arrowFont).tightBoundingRect(fonts::symbolText(arrow));
+    QVERIFY2(ink.width() > 0.85 * 128 && ink.width() < 1.1 * 128, qPrintable(QString::number(ink.width())));
+    QVERIFY(ink.height() < 168); // fits its panel
 }
 
 void ControlsTest::messageBoxIsModalWithOneOk()

@@ -1,0 +1,229 @@
+// One lesson in a real window: the built program runs as a process of its own
+// on an X server, gets real clicks and keys from outside (xdotool), and is
+// read back from screenshots by the colours the layout fixes at 96 DPI.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+const QString Caption = QStringLiteral("十二小時報時制／二十四小時報時制");
+
+const QColor DarkBlue(0, 0, 160), Lime(0, 255, 0), Yellow(255, 255, 0), Blue(0, 0, 255),
+    White(255, 255, 255), LightYellow(255, 255, 128);
+
+QString tool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+
+} // namespace
+
+class LessonTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void lesson();
+
+private:
+    QImage shot(const QString &name);
+    // Takes screenshots until `condition` holds or `ms` run out.
+    bool waitFor(const QString &name, const std::function<bool(const QImage &)> &condition, int ms = 5000);
+    void clickAt(int x, int y) { tool("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "1"}); }
+    void key(const QString &k) { tool("xdotool", {"key", k}); }
+    QStringList windows() { return tool("xdotool", {"search", "--onlyvisible", "--name", Caption}).split('\n', Qt::SkipEmptyParts); }
+    int redPixels(const QImage &img, const QRect &area);
+
+    QProcess m_program;
+    QDir m_shots;
+    int m_shotCount = 0;
+};
+
+void LessonTest::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server (run under xvfb-run)");
+    const QString program = qEnvironmentVariable("TIMERULER_BIN");
+    QVERIFY2(QFile::exists(program), "TIMERULER_BIN must name the built program");
+    m_shots = QDir(qEnvironmentVariable("LESSON_SHOTS", QDir::tempPath() + "/lesson"));
+    m_shots.mkpath(".");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("QT_SCALE_FACTOR");
+    m_program.setProcessEnvironment(env);
+    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program.start(program, {});
+    QVERIFY(m_program.waitForStarted());
+
+    QElapsedTimer t;
+    t.start();
+    while (windows().isEmpty() && t.elapsed() < 15000)
+        QTest::qWait(100);
+    QCOMPARE(windows().size(), 1);
+}
+
+void LessonTest::cleanupTestCase()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+}
+
+QImage LessonTest::shot(const QString &name)
+{
+    const QString path = m_shots.filePath(QStringLiteral("%1-%2.png").arg(++m_shotCount, 2, 10, QChar('0')).arg(name));
+    tool("import", {"-window", "root", path});
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+bool LessonTest::waitFor(const QString &name, const std::function<bool(const QImage &)> &condition, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        const QImage img = shot(name);
+        if (!img.isNull() && condition(img)) {
+            qInfo("screenshot: %s", qPrintable(m_shots.filePath(QStringLiteral("%1-%2.png").arg(m_shotCount, 2, 10, QChar('0')).arg(name))));
+            return true;
+        }
+        if (t.elapsed() > ms)
+            return false;
+        --m_shotCount; // keep only the last try of a step
+        QTest::qWait(100);
+    }
+}
+
+int LessonTest::redPixels(const QImage &img, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += isRed(img.pixelColor(x, y));
+    return n;
+}
+
+void LessonTest::lesson()
+{
+    // Start-up: title strip, frame lines, the lime frame round the ruler, the
+    // banner, and the pointer box (2-pixel blue outline) at the ruler's top.
+    const QPoint ruler(488, 162);
+    QVERIFY(waitFor("startup", [&](const QImage &s) {
+        return s.pixelColor(640, 5) == DarkBlue && s.pixelColor(0, 500) == DarkBlue
+               && s.pixelColor(1279, 500) == DarkBlue && s.pixelColor(640, 899) == DarkBlue
+               && s.pixelColor(486, 500) == Lime && s.pixelColor(826, 500) == Lime
+               && s.pixelColor(345, 590) == Yellow
+               && s.pixelColor(600, ruler.y() + 15) == Blue && s.pixelColor(600, ruler.y() + 14) != Blue;
+    }));
+
+    // Three Down keys on the focused scroll bar: the banner goes, the box
+    // moves one pixel (position 3: box top 16).
+    for (int i = 0; i < 3; ++i)
+        key("Down");
+    QVERIFY(waitFor("three-minutes", [&](const QImage &s) {
+        return s.pixelColor(345, 590) != Yellow && s.pixelColor(600, ruler.y() + 16) == Blue
+               && s.pixelColor(600, ruler.y() + 15) != Blue;
+    }));
+
+    // A press on the ruler puts the box's middle on the pressed point.
+    clickAt(ruler.x() + 30, ruler.y() + 300);
+    QVERIFY(waitFor("ruler-press", [&](const QImage &s) {
+        return s.pixelColor(600, ruler.y() + 285) == Blue && s.pixelColor(600, ruler.y() + 16) != Blue;
+    }));
+
+    // English, then back to Chinese: the language frame follows.
+    clickAt(266 + 12, 224 + 20);
+    QVERIFY(waitFor("english", [&](const QImage &s) {
+        return s.pixelColor(246, 245) == Blue && s.pixelColor(62, 245) != Blue;
+    }));
+    clickAt(82 + 12, 224 + 20);
+    QVERIFY(waitFor("chinese", [&](const QImage &s) {
+        return s.pixelColor(62, 245) == Blue && s.pixelColor(246, 245) != Blue;
+    }));
+
+    // Only the 24-hour text: the yellow panel covers the 12-hour text.
+    clickAt(15 + 386 + 10, 39 + 8 + 12);
+    QVERIFY(waitFor("only-24", [&](const QImage &s) {
+        return s.pixelColor(45, 700) == LightYellow && s.pixelColor(60, 420) == LightYellow;
+    }));
+
+    // A click on the panel itself reveals the 12-hour text in red.
+    clickAt(40 + 5, 340 + 180);
+    QVERIFY(waitFor("revealed", [&](const QImage &s) {
+        return s.pixelColor(45, 700) != LightYellow && redPixels(s, QRect(42, 361, 389, 96)) > 100;
+    }));
+
+    // A press on the ruler covers it again; cancel brings up the question button.
+    clickAt(ruler.x() + 30, ruler.y() + 200);
+    QVERIFY(waitFor("covered-again", [&](const QImage &s) { return s.pixelColor(45, 700) == LightYellow; }));
+    clickAt(40 + 266 + 58, 340 + 186 + 20);
+    QVERIFY(waitFor("cancelled", [&](const QImage &s) {
+        return s.pixelColor(45, 700) != LightYellow && s.pixelColor(880, 840) != White;
+    }));
+
+    // A question, answered with one tile: "1" is never a right answer.
+    clickAt(877 + 106, 809 + 32);
+    QImage question;
+    QVERIFY(waitFor("question", [&](const QImage &s) {
+        question = s;
+        return s.pixelColor(45, 700) == LightYellow || s.pixelColor(1240, 700) == LightYellow;
+    }));
+    const bool ask24 = question.pixelColor(1240, 700) == LightYellow;
+    const QPoint pane = ask24 ? QPoint(852, 340) : QPoint(40, 340);
+    const QPoint one = ask24 ? QPoint(64, 372) : QPoint(56, 364);
+    const QPoint okay = ask24 ? QPoint(138, 194) : QPoint(130, 186);
+    const QRect mark = ask24 ? QRect(344, 120, 60, 60) : QRect(336, 112, 60, 60);
+    clickAt(pane.x() + one.x() + 12, pane.y() + one.y() + 20);
+    clickAt(pane.x() + okay.x() + 58, pane.y() + okay.y() + 20);
+    QElapsedTimer marked;
+    marked.start();
+    QVERIFY(waitFor("marked", [&](const QImage &s) { return redPixels(s, mark.translated(pane)) > 30; }, 2000));
+    QVERIFY(waitFor("closed", [&](const QImage &s) {
+        return s.pixelColor(pane.x() + 5, pane.y() + 100) != LightYellow;
+    }, 6000));
+    const qint64 closedAfter = marked.elapsed();
+    QVERIFY2(closedAfter > 1500 && closedAfter < 4500, qPrintable(QString::number(closedAfter)));
+
+    // An empty answer: a second window, the message box, that Return closes.
+    clickAt(877 + 106, 809 + 32);
+    QVERIFY(waitFor("second-question", [&](const QImage &s) {
+        return s.pixelColor(45, 700) == LightYellow || s.pixelColor(1240, 700) == LightYellow;
+    }));
+    const bool second24 = shot("which-pane").pixelColor(1240, 700) == LightYellow;
+    const QPoint pane2 = second24 ? QPoint(852, 340) : QPoint(40, 340);
+    const QPoint okay2 = second24 ? QPoint(138, 194) : QPoint(130, 186);
+    clickAt(pane2.x() + okay2.x() + 58, pane2.y() + okay2.y() + 20);
+    QElapsedTimer t;
+    t.start();
+    while (windows().size() < 2 && t.elapsed() < 5000)
+        QTest::qWait(100);
+    QCOMPARE(windows().size(), 2);
+    shot("message-box");
+    key("Return");
+    t.restart();
+    while (windows().size() > 1 && t.elapsed() < 5000)
+        QTest::qWait(100);
+    QCOMPARE(windows().size(), 1);
+
+    // "離開" ends the program, with exit status 0.
+    clickAt(1112 + 70, 809 + 32);
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+    qInfo("screenshots in %s", qPrintable(m_shots.absolutePath()));
+}
+
+QTEST_GUILESS_MAIN(LessonTest)
+#include "tst_lesson.moc"
