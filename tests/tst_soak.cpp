@@ -1,0 +1,233 @@
+// Soak: thousands of random user events on the real window, checking after
+// each one the promises the window keeps. Built with AddressSanitizer and
+// UndefinedBehaviorSanitizer by scripts/test. SOAK_EVENTS sets the count
+// (default 2000), SOAK_SEED the seed.
+#include "formfixture.h"
+#include "pointer.h"
+
+#include <QApplication>
+#include <QMap>
+#include <QRegularExpression>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
+#include <random>
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomLesson();
+
+private:
+    void act();
+    void checkInvariants();
+    QPoint randomPoint(QWidget *w);
+    template<typename T> T *pick(const QList<T *> &list) { return list.at(int(m_rng() % list.size())); }
+
+    std::unique_ptr<TForm1> m_form;
+    std::mt19937 m_rng;
+    QString m_lastAction;
+    int m_scrollChecks = 0;
+    int m_messageBoxes = 0;
+    QMap<QString, int> m_counts;
+};
+
+QPoint SoakTest::randomPoint(QWidget *w)
+{
+    return QPoint(int(m_rng() % std::max(1, w->width())), int(m_rng() % std::max(1, w->height())));
+}
+
+void SoakTest::act()
+{
+    TForm1 &f = *m_form;
+    QWindow *window = f.windowHandle();
+    const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    // Everything but the exit button, which would end the lesson.
+    auto outsideExit = [&](QPoint at) { return !f.Button2->geometry().adjusted(-2, -2, 2, 2).contains(at); };
+    switch (m_rng() % 12) {
+    case 0: { // a click anywhere
+        const QPoint at = randomPoint(&f);
+        if (!outsideExit(at))
+            return;
+        m_lastAction = QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y());
+        QTest::mouseClick(window, buttons[m_rng() % 5], {}, at);
+        break;
+    }
+    case 1: { // a double click anywhere
+        const QPoint at = randomPoint(&f);
+        if (!outsideExit(at))
+            return;
+        m_lastAction = QStringLiteral("double click at %1,%2").arg(at.x()).arg(at.y());
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+        break;
+    }
+    case 2: { // keys on the scroll bar
+        const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
+        m_lastAction = QStringLiteral("scroll key");
+        QTest::keyClick(f.timPointer, keys[m_rng() % 6]);
+        break;
+    }
+    case 3: { // drag the thumb
+        QStyleOptionSlider opt;
+        opt.initFrom(f.timPointer);
+        opt.orientation = Qt::Vertical;
+        opt.minimum = f.timPointer->minimum();
+        opt.maximum = f.timPointer->maximum();
+        opt.sliderPosition = opt.sliderValue = f.timPointer->value();
+        opt.pageStep = f.timPointer->pageStep();
+        opt.singleStep = f.timPointer->singleStep();
+        const QRect thumb = f.timPointer->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, f.timPointer);
+        const QPoint from = thumb.center();
+        const QPoint to(from.x(), int(m_rng() % f.timPointer->height()));
+        m_lastAction = QStringLiteral("drag thumb to %1").arg(to.y());
+        QTest::mousePress(f.timPointer, Qt::LeftButton, {}, from);
+        QTest::mouseMove(f.timPointer, (from + to) / 2);
+        QTest::mouseMove(f.timPointer, to);
+        QTest::mouseRelease(f.timPointer, Qt::LeftButton, {}, to);
+        break;
+    }
+    case 4: { // keys on whatever has the focus
+        const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
+                                Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        if (target == f.Button2)
+            return;
+        m_lastAction = QStringLiteral("key on %1").arg(target->objectName());
+        QTest::keyClick(target, keys[m_rng() % 8]);
+        break;
+    }
+    case 5: { // a timer runs out, in any order
+        QList<TTimer *> running;
+        for (TTimer *t : {f.time12, f.time24, f.timOFF, f.timHINT})
+            if (t->isEnabled())
+                running << t;
+        if (running.isEmpty())
+            return;
+        TTimer *t = pick(running);
+        m_lastAction = QStringLiteral("timer %1").arg(t->objectName());
+        emit t->onTimer(t);
+        break;
+    }
+    case 6: // a question
+    case 7: { // a submission or a cancel on an open pad
+        QList<QWidget *> buttons;
+        if (f.btnNext->isVisible())
+            buttons << f.btnNext;
+        for (QWidget *b : std::initializer_list<QWidget *>{f.btn12Okay, f.btn24okay, f.Button3, f.Button4})
+            if (b->isVisible())
+                buttons << b;
+        if (buttons.isEmpty())
+            return;
+        QWidget *b = pick(buttons);
+        m_lastAction = QStringLiteral("click %1").arg(b->objectName());
+        click(b);
+        break;
+    }
+    case 8:
+    case 9: { // tiles on an open pad
+        QList<TLabel *> tiles;
+        for (TPanel *pane : {f.pane12, f.pane24})
+            if (pane->isVisible())
+                for (TLabel *l : pane->findChildren<TLabel *>())
+                    if (l->fillColor() && l->isVisible() && pane->rect().contains(l->geometry()))
+                        tiles << l;
+        if (tiles.isEmpty())
+            return;
+        TLabel *tile = pick(tiles);
+        m_lastAction = QStringLiteral("tile %1").arg(tile->caption());
+        click(tile);
+        break;
+    }
+    case 10: { // a choice of mode, language or ruler
+        QList<QWidget *> choices{f.cbShow12and24, f.cbOnlyShow12, f.cbOnlyShow24, f.cbChin, f.cbEng, f.cbTimRuler};
+        QWidget *c = pick(choices);
+        m_lastAction = QStringLiteral("choose %1").arg(c->objectName());
+        click(c);
+        break;
+    }
+    case 11: { // the scroll bar set in code
+        const int position = int(m_rng() % 1441);
+        m_lastAction = QStringLiteral("position %1").arg(position);
+        f.timPointer->setPosition(position);
+        break;
+    }
+    }
+}
+
+void SoakTest::checkInvariants()
+{
+    const TForm1 &f = *m_form;
+    const QByteArray where = m_lastAction.toUtf8();
+    QVERIFY2(f.isVisible(), where);
+    QVERIFY2(int(f.cbChin->isChecked()) + int(f.cbEng->isChecked()) == 1, where);
+    QVERIFY2(int(f.cbShow12and24->isChecked()) + int(f.cbOnlyShow12->isChecked())
+                 + int(f.cbOnlyShow24->isChecked()) == 1, where);
+    QVERIFY2(f.CurrentTime >= 0 && f.CurrentTime <= 1440, where);
+    QVERIFY2(!f.ans12->caption().isEmpty() && !f.ans24->caption().isEmpty(), where);
+    // The language and the ruler are locked together, only while a question is open.
+    QVERIFY2(f.cbChin->isEnabled() == f.cbEng->isEnabled(), where);
+    QVERIFY2(f.cbChin->isEnabled() == f.cbTimRuler->isEnabled(), where);
+    if (!f.cbTimRuler->isEnabled())
+        QVERIFY2(!f.cbTimRuler->isChecked() && f.paneTimeRuler->isVisible() && f.btnNext->isHidden(), where);
+    if (f.btnNext->isVisible())
+        QVERIFY2(f.cbChin->isEnabled(), where);
+    QVERIFY2(f.paneTimeRuler->isVisible() != f.cbTimRuler->isChecked(), where);
+}
+
+void SoakTest::randomLesson()
+{
+    const int events = qEnvironmentVariableIntValue("SOAK_EVENTS") > 0 ? qEnvironmentVariableIntValue("SOAK_EVENTS") : 2000;
+    const unsigned seed = qEnvironmentVariableIsSet("SOAK_SEED") ? unsigned(qEnvironmentVariableIntValue("SOAK_SEED"))
+                                                                  : unsigned(std::random_device{}());
+    qInfo("soak: %d events, seed %u", events, seed);
+    m_rng.seed(seed);
+    m_form = showForm();
+    m_form->setRandomSource(std::make_unique<exercise::ClockSeededRandom>(seed));
+
+    // Message boxes, and the scroll bar's context menu, are closed as they appear.
+    QTimer closer;
+    closer.setInterval(0);
+    connect(&closer, &QTimer::timeout, this, [this] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++m_messageBoxes;
+            box->accept();
+        }
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    closer.start();
+
+    // After every change of the scroll bar the box is on the minute's line.
+    connect(m_form->timPointer, &TScrollBar::onChange, this, [this] {
+        const int line = m_form->imgTimeLine->y() + ruler::TopMargin + m_form->timPointer->position();
+        if (m_form->timIndex->y() + ruler::BoxHalfHeight != line)
+            QFAIL(qPrintable("pointer box off the line after " + m_lastAction));
+        ++m_scrollChecks;
+    });
+
+    for (int i = 0; i < events; ++i) {
+        m_lastAction.clear();
+        act();
+        if (!m_lastAction.isEmpty())
+            ++m_counts[QString(m_lastAction).remove(QRegularExpression(QStringLiteral(" [-0-9,]+$")))];
+        checkInvariants();
+        if (QTest::currentTestFailed()) {
+            qWarning("failed at event %d (seed %u)", i, seed);
+            return;
+        }
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
+    }
+    QVERIFY(m_scrollChecks > 0);
+    qInfo("soak: %d scroll changes checked, %d message boxes closed", m_scrollChecks, m_messageBoxes);
+    for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
+        qInfo("  %5d  %s", it.value(), qPrintable(it.key()));
+    m_form.reset();
+}
+
+QTEST_MAIN(SoakTest)
+#include "tst_soak.moc"
