@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "stacking.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -261,15 +262,29 @@ TImage::TImage(QWidget *parent)
 {
 }
 
-void TImage::setFittedPicture(const QImage &picture)
+void TImage::setFittedPicture(const QString &file)
 {
-    m_picture = picture;
+    m_pictureFile = file;
+    m_pictureSize = QImageReader(file).size();
+    m_fitted = QImage();
     update();
 }
 
 QSize TImage::fittedSize() const
 {
-    return fitPicture(m_picture.size(), size());
+    return fitPicture(m_pictureSize, size());
+}
+
+void TImage::loadFitted()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (QSizeF(fittedSize()) * dpr).toSize();
+    if (!m_fitted.isNull() && m_fitted.size() == pixels)
+        return;
+    QImageReader reader(m_pictureFile);
+    reader.setScaledSize(pixels);
+    m_fitted = reader.read();
+    m_fitted.setDevicePixelRatio(dpr);
 }
 
 QImage &TImage::canvas()
@@ -279,6 +294,8 @@ QImage &TImage::canvas()
         m_canvas = QImage(size() * dpr, QImage::Format_RGB32);
         m_canvas.setDevicePixelRatio(dpr);
         m_canvas.fill(Qt::white);
+        // The canvas covers the control: nothing below it needs painting.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     return m_canvas;
 }
@@ -286,9 +303,9 @@ QImage &TImage::canvas()
 void TImage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (!m_picture.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(QPoint(0, 0), fittedSize()), m_picture);
+    if (!m_pictureFile.isEmpty()) {
+        loadFitted(); // scaled once, not on every paint
+        painter.drawImage(QPoint(0, 0), m_fitted);
     } else if (!m_canvas.isNull()) {
         painter.drawImage(event->rect().topLeft(), m_canvas,
                           QRectF(QPointF(event->rect().topLeft()) * m_canvas.devicePixelRatio(),

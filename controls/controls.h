@@ -147,7 +147,10 @@ class TImage : public PaintedControl
 public:
     explicit TImage(QWidget *parent = nullptr);
 
-    void setFittedPicture(const QImage &picture);
+    // A picture file (or resource) shown fitted to the box. Only the fitted
+    // copy stays in memory; the file is read again if the screen's pixel
+    // ratio changes.
+    void setFittedPicture(const QString &file);
     QSize fittedSize() const;
 
     // The drawing surface, created on first use. Its device pixel ratio is
@@ -163,6 +166,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QImage m_picture;
+    void loadFitted();
+
+    QString m_pictureFile;
+    QSize m_pictureSize;
+    QImage m_fitted; // the picture at its shown size and pixel ratio
     QImage m_canvas;
 };

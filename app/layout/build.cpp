@@ -37,7 +37,7 @@ QWidget *makeControl(const Row &row, QWidget *parent)
     case Kind::Image: {
         auto *image = new TImage(parent);
         if (!row.picture.isEmpty())
-            image->setFittedPicture(QImage(row.picture));
+            image->setFittedPicture(row.picture);
         return image;
     }
     case Kind::Button:

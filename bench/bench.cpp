@@ -1,0 +1,310 @@
+// Measures timeruler against the floor, a bare frameless 1280 x 900 Qt
+// window, in one run: start-up to the first frame after activation and peak
+// memory (separate processes, medians), and in process the cost of a scroll
+// step, a tile click and a whole question cycle, each with its repaint.
+//
+//   timeruler_bench [--runs N]
+#include "buttons.h"
+#include "controls.h"
+#include "tform1.h"
+#include "ttimer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+long peakRssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Child process: start the window (the program's or the floor), wait for the
+// first frame painted after the first activation, report and leave.
+class FirstFrame : public QObject
+{
+public:
+    FirstFrame(QWidget *window, std::function<bool()> activated, qint64 startNs)
+        : m_window(window), m_activated(std::move(activated)), m_start(startNs)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_done)
+            return false;
+        if (!m_asked && event->type() == QEvent::WindowActivate) {
+            // Ask for a frame once the window is active, so that both
+            // windows end on the same kind of event.
+            QTimer::singleShot(0, m_window, [this] {
+                if (m_activated()) {
+                    m_asked = true;
+                    m_window->update();
+                }
+            });
+        }
+        if (m_asked && event->type() == QEvent::Paint) {
+            m_done = true;
+            // The frame is flushed when painting returns to the loop.
+            QTimer::singleShot(0, qApp, [this] {
+                std::printf("startup_ms=%.3f peak_kb=%ld\n", (nowNs() - m_start) / 1e6, peakRssKb());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<bool()> m_activated;
+    qint64 m_start;
+    bool m_asked = false;
+    bool m_done = false;
+};
+
+int runChild(const QString &which, qint64 startNs, int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::unique_ptr<QWidget> window;
+    std::function<bool()> activated;
+    if (which == QLatin1String("app")) {
+        auto *form = new TForm1;
+        form->placeOnScreen();
+        activated = [form] { return form->Tag == 1; };
+        window.reset(form);
+    } else {
+        window = std::make_unique<QWidget>();
+        window->setWindowFlag(Qt::FramelessWindowHint);
+        window->setFixedSize(1280, 900);
+        QPalette p = window->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        window->setPalette(p);
+        window->setAutoFillBackground(true);
+        activated = [w = window.get()] { return w->isActiveWindow(); };
+    }
+    FirstFrame probe(window.get(), activated, startNs);
+    window->show();
+    window->activateWindow();
+    QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(2); });
+    return app.exec();
+}
+
+struct StartupResult
+{
+    std::vector<double> ms;
+    std::vector<double> peakMiB;
+};
+
+void runStartups(const QString &self, int runs, StartupResult &app, StartupResult &floor)
+{
+    for (int i = 0; i < runs; ++i) {
+        for (auto *target : {&app, &floor}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::SeparateChannels);
+            const QString which = target == &app ? QStringLiteral("app") : QStringLiteral("floor");
+            const qint64 start = nowNs();
+            child.start(self, {QStringLiteral("--child"), which, QString::number(start)});
+            if (!child.waitForFinished(15000) || child.exitCode() != 0) {
+                std::fprintf(stderr, "%s run failed\n", qPrintable(which));
+                continue;
+            }
+            const QString out = QString::fromUtf8(child.readAllStandardOutput());
+            const QStringList fields = out.trimmed().split(' ');
+            for (const QString &f : fields) {
+                if (f.startsWith(QLatin1String("startup_ms=")))
+                    target->ms.push_back(f.mid(11).toDouble());
+                if (f.startsWith(QLatin1String("peak_kb=")))
+                    target->peakMiB.push_back(f.mid(8).toDouble() / 1024.0);
+            }
+        }
+    }
+}
+
+// Delivers the repaints the last change asked for, as the event loop would.
+void flushRepaint(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
+double scrollStepMs(TForm1 &form, int rounds)
+{
+    std::vector<double> perRound;
+    for (int r = 0; r < rounds; ++r) {
+        form.timPointer->setPosition(0);
+        flushRepaint(&form);
+        QElapsedTimer t;
+        t.start();
+        for (int p = 1; p <= 1440; ++p) {
+            form.timPointer->setPosition(p);
+            flushRepaint(&form);
+        }
+        form.timPointer->setPosition(0);
+        flushRepaint(&form);
+        perRound.push_back(t.nsecsElapsed() / 1e6 / 1441.0);
+    }
+    return median(perRound);
+}
+
+TLabel *tileOf(TPanel *pane, const QString &caption)
+{
+    for (TLabel *l : pane->findChildren<TLabel *>())
+        if (l->caption() == caption && l->fillColor())
+            return l;
+    return nullptr;
+}
+
+void click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+double tileClickMs(TForm1 &form, int clicks)
+{
+    QTest::mouseClick(form.cbOnlyShow12, Qt::LeftButton, {}, QPoint(5, 10));
+    flushRepaint(&form);
+    TLabel *tile = tileOf(form.pane24, QStringLiteral("5"));
+    std::vector<double> samples;
+    for (int i = 0; i < clicks; ++i) {
+        if (i % 20 == 0) {
+            form.Label26Click(nullptr);
+            flushRepaint(&form);
+        }
+        QElapsedTimer t;
+        t.start();
+        click(tile);
+        flushRepaint(&form);
+        samples.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return median(samples);
+}
+
+double questionCycleMs(TForm1 &form, int cycles)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < cycles; ++i) {
+        form.btnNext->show();
+        flushRepaint(&form);
+        QElapsedTimer t;
+        t.start();
+        click(form.btnNext);
+        flushRepaint(&form);
+        const bool ask24 = form.pane24->isVisible();
+        TPanel *pane = ask24 ? form.pane24 : form.pane12;
+        for (const char *caption : {"1", "2", ":", "3", "0"}) {
+            click(tileOf(pane, QString::fromLatin1(caption)));
+            flushRepaint(&form);
+        }
+        click(ask24 ? form.btn24okay : form.btn12Okay);
+        flushRepaint(&form);
+        TTimer *timer = ask24 ? form.time24 : form.time12;
+        emit timer->onTimer(timer);
+        if (form.timHINT->isEnabled())
+            emit form.timHINT->onTimer(form.timHINT);
+        flushRepaint(&form);
+        samples.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return median(samples);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc >= 4 && QByteArray(argv[1]) == "--child")
+        return runChild(QString::fromLatin1(argv[2]), QByteArray(argv[3]).toLongLong(), argc, argv);
+
+    int runs = 15;
+    bool scrollOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--runs" && i + 1 < argc)
+            runs = std::max(1, QByteArray(argv[i + 1]).toInt());
+        if (QByteArray(argv[i]) == "--scroll-only") // for profilers
+            scrollOnly = true;
+    }
+    if (scrollOnly) {
+        QApplication qapp(argc, argv);
+        TForm1 form;
+        form.show();
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form))
+            std::fprintf(stderr, "the window did not become active\n");
+        std::printf("scroll step: %.3f ms\n", scrollStepMs(form, 1));
+        if (qEnvironmentVariableIsSet("BENCH_SPLIT")) {
+            QElapsedTimer t;
+            t.start();
+            for (int p = 1; p <= 1440; ++p)
+                form.timPointer->setPosition(p);
+            std::printf("logic only: %.3f ms\n", t.nsecsElapsed() / 1e6 / 1440);
+            for (QWidget *w : std::initializer_list<QWidget *>{form.txt12, form.txt24, form.timPointer, form.paneTimeLine}) {
+                t.restart();
+                for (int i = 0; i < 500; ++i)
+                    w->repaint();
+                std::printf("repaint %s: %.3f ms\n", qPrintable(w->objectName()), t.nsecsElapsed() / 1e6 / 500);
+            }
+        }
+        return 0;
+    }
+
+    StartupResult app, floor;
+    runStartups(QString::fromLocal8Bit(argv[0]), runs, app, floor);
+
+    QApplication qapp(argc, argv);
+    TForm1 form;
+    form.placeOnScreen();
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        std::fprintf(stderr, "the window did not become active\n");
+    QTest::qWait(50);
+    const double scroll = scrollStepMs(form, 5);
+    const double tile = tileClickMs(form, 400);
+    const double cycle = questionCycleMs(form, 100);
+
+    const double appStart = median(app.ms), floorStart = median(floor.ms);
+    const double appPeak = median(app.peakMiB), floorPeak = median(floor.peakMiB);
+    std::printf("\ntimeruler benchmark (%d start-ups each, platform %s)\n\n", runs,
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("| measure | timeruler | floor | ratio / margin | goal | met |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    std::printf("| start-up to first frame after activation (median) | %.1f ms | %.1f ms | %.2f x | <= 1.5 x | %s |\n",
+                appStart, floorStart, appStart / floorStart, appStart <= 1.5 * floorStart ? "yes" : "no");
+    std::printf("| peak resident memory (median) | %.1f MiB | %.1f MiB | +%.1f MiB | <= +20 MiB | %s |\n",
+                appPeak, floorPeak, appPeak - floorPeak, appPeak - floorPeak <= 20 ? "yes" : "no");
+    std::printf("| scroll step with its repaint (all 1441 positions) | %.3f ms | | | < 1 ms | %s |\n",
+                scroll, scroll < 1 ? "yes" : "no");
+    std::printf("| tile click with its repaint | %.3f ms | | | | |\n", tile);
+    std::printf("| question cycle: question, 5 tiles, submit, timer | %.3f ms | | | | |\n", cycle);
+    return 0;
+}
