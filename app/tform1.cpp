@@ -200,8 +200,12 @@ void TForm1::onFocusWindowChanged(QWindow *focusWindow)
     if (focusWindow != windowHandle())
         return;
     m_everFocused = true;
+    // Message boxes, menus and tooltips hand the focus back without a new
+    // activation; only another top-level window of the program counts.
+    const Qt::WindowType previousType = previous ? previous->type() : Qt::Widget;
     const bool fromOwnWindow = previous && previous != focusWindow
-                               && previous->modality() == Qt::NonModal;
+                               && previous->modality() == Qt::NonModal
+                               && (previousType == Qt::Window || previousType == Qt::Dialog);
     if (first || fromOwnWindow)
         FormActivate(this);
 }

@@ -3,6 +3,7 @@
 #include "layout.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -217,6 +218,17 @@ void WindowTest::activationComesFromOwnWindowsOnly()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(form->txt12result->caption(), QString());
     QCOMPARE(form->Tag, 1);
+
+    // A popup menu (the scroll bar's) hands the focus back: no activation.
+    form->txt12result->setCaption(QString(QChar(0xF0FC)));
+    QMenu menu;
+    menu.addAction(QStringLiteral("item"));
+    menu.popup(form->mapToGlobal(QPoint(600, 400)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    menu.close();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(form->txt12result->caption(), QString(QChar(0xF0FC)));
 }
 
 void WindowTest::exitEndsAtOnceWithTimersPending()
