@@ -170,7 +170,10 @@ void TForm1::bindEvents()
             continue;
         }
         const Handler handler = handlers.value(row.handler);
-        Q_ASSERT_X(handler, "bindEvents", qPrintable(row.handler));
+        if (!handler) {
+            qWarning("timeruler: no handler %s for %s", qPrintable(row.handler), qPrintable(row.name));
+            continue;
+        }
         if (auto *c = qobject_cast<PaintedControl *>(control))
             connect(c, &PaintedControl::onClick, this, handler);
         else if (auto *c = qobject_cast<TButton *>(control))

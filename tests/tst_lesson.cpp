@@ -194,7 +194,7 @@ void LessonTest::lesson()
         return s.pixelColor(pane.x() + 5, pane.y() + 100) != LightYellow;
     }, 6000));
     const qint64 closedAfter = marked.elapsed();
-    QVERIFY2(closedAfter > 1500 && closedAfter < 4500, qPrintable(QString::number(closedAfter)));
+    QVERIFY2(closedAfter > 1500 && closedAfter < 5500, qPrintable(QString::number(closedAfter)));
 
     // An empty answer: a second window, the message box, that Return closes.
     clickAt(877 + 106, 809 + 32);

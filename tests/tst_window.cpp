@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -128,6 +129,7 @@ void WindowTest::alignedAndFittedControls()
 
 void WindowTest::everyComponentIsBuiltUnderItsName()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("no handler")));
     TForm1 form;
     int controls = 0, timers = 0;
     for (const layout::Row &row : layout::rows()) {
