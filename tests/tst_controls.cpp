@@ -40,6 +40,7 @@ private slots:
     void scrollBarChangesOnlyOnRealMoves();
     void timerRestartsWhenEnabled();
     void autoSizeFollowsText();
+    void outlinesAndBevelsLieInsideTheBounds();
     void alignedControlsFillTheirStrips();
     void fitPicture_data();
     void fitPicture();
@@ -299,6 +300,46 @@ void ControlsTest::autoSizeFollowsText()
     fixed->setGeometry(0, 0, 313, 96);
     fixed->setCaption(QStringLiteral("00:00"));
     QCOMPARE(fixed->size(), QSize(313, 96));
+}
+
+void ControlsTest::outlinesAndBevelsLieInsideTheBounds()
+{
+    QWidget window;
+    window.resize(100, 100);
+    QPalette p = window.palette();
+    p.setColor(QPalette::Window, Qt::white);
+    window.setPalette(p);
+    window.setAutoFillBackground(true);
+    auto *thick = new TShape(&window);
+    thick->setGeometry(10, 10, 20, 20);
+    thick->setPen(Qt::green, 2);
+    auto *thin = new TShape(&window);
+    thin->setGeometry(40, 10, 20, 20);
+    thin->setPen(Qt::blue, 1);
+    auto *panel = new TPanel(&window);
+    panel->setGeometry(10, 40, 40, 40);
+    auto *bare = new TPanel(&window); // no fill of its own: the window's white
+    bare->setBevelWidth(0);
+    bare->setGeometry(60, 40, 30, 30);
+    auto *filled = new TLabel(&window);
+    filled->setAutoSize(false);
+    filled->setGeometry(60, 75, 10, 10);
+    filled->setFillColor(QColor(128, 255, 128));
+    const QImage img = window.grab().toImage();
+
+    QCOMPARE(img.pixelColor(10, 10), QColor(Qt::green));
+    QCOMPARE(img.pixelColor(11, 11), QColor(Qt::green)); // two pixels deep
+    QCOMPARE(img.pixelColor(12, 12), QColor(Qt::white)); // no fill
+    QCOMPARE(img.pixelColor(29, 29), QColor(Qt::green));
+    QCOMPARE(img.pixelColor(30, 30), QColor(Qt::white)); // nothing outside
+    QCOMPARE(img.pixelColor(40, 20), QColor(Qt::blue));
+    QCOMPARE(img.pixelColor(41, 20), QColor(Qt::white));
+    QCOMPARE(img.pixelColor(59, 20), QColor(Qt::blue));
+    // Raised bevel: light upper-left, dark lower-right, one pixel wide.
+    QVERIFY(qGray(img.pixel(10, 60)) > qGray(img.pixel(49, 60)));
+    QVERIFY(qGray(img.pixel(30, 40)) > qGray(img.pixel(30, 79)));
+    QCOMPARE(img.pixelColor(75, 55), QColor(Qt::white));
+    QCOMPARE(img.pixelColor(65, 80), QColor(128, 255, 128));
 }
 
 void ControlsTest::alignedControlsFillTheirStrips()
