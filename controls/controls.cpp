@@ -319,3 +319,12 @@ void TImage::mousePressEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     emit onMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
 }
+
+// The second press of a double click is a button going down too; it raises
+// no click, but the mouse-down event comes as for any press.
+void TImage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    PaintedControl::mouseDoubleClickEvent(event);
+    const QPoint at = event->position().toPoint();
+    emit onMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+}

@@ -148,6 +148,11 @@ void ControlsTest::clicks()
         break;
     }
     QCOMPARE(window.presses, 0); // no press ever passes through to the window
+    if (target == Target::Image) {
+        QSignalSpy downs(image, &TImage::onMouseDown);
+        QTest::mouseDClick(image, Qt::LeftButton, {}, at);
+        QCOMPARE(downs.count(), 1); // the second press of a double click goes down too
+    }
     QCOMPARE(panelSpy.count(), panelClicks);
     QCOMPARE(hitSpy.count(), hit == panel ? panelClicks : targetClicks);
 }
