@@ -64,6 +64,11 @@ QFont PaintedControl::shownFont() const
     return fonts::isSymbolFace(font()) ? fonts::symbolFont(font(), m_caption) : font();
 }
 
+void PaintedControl::drawCaption(QPainter &painter, const QRect &rect, Qt::Alignment alignment)
+{
+    m_largeText.draw(painter, rect, alignment, shownFont(), m_fontColor, shownText());
+}
+
 void PaintedControl::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
@@ -150,9 +155,7 @@ void TLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (m_fill)
         painter.fillRect(rect(), *m_fill);
-    painter.setFont(shownFont());
-    painter.setPen(fontColor());
-    painter.drawText(rect(), int(m_alignment) | Qt::TextSingleLine, shownText());
+    drawCaption(painter, rect(), m_alignment);
 }
 
 // --- TPanel ---------------------------------------------------------------
@@ -184,9 +187,7 @@ void TPanel::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), fill);
 
     if (!caption().isEmpty()) {
-        painter.setFont(shownFont());
-        painter.setPen(fontColor());
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, shownText());
+        drawCaption(painter, rect(), Qt::AlignCenter);
     }
 
     if (m_bevel > 0) {

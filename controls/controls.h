@@ -1,5 +1,7 @@
 #pragma once
 
+#include "largetext.h"
+
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -44,10 +46,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
+    // Draws the caption in its font and colour within rect.
+    void drawCaption(QPainter &painter, const QRect &rect, Qt::Alignment alignment);
+
 private:
+    void updateAccessibleName();
+
     bool m_graphic;
     bool m_clickArmed = false;
-    void updateAccessibleName();
+    LargeText m_largeText;
 
     QString m_caption;
     QString m_description;

@@ -24,12 +24,6 @@ void installSubstitutes()
         return;
     done = true;
 
-    // The time texts are 64 to 133 pixels high (twice that at 200 %). Qt
-    // draws glyphs above 64 pixels as paths on every paint, which makes each
-    // scroll step slow; let its glyph cache hold them instead.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "320");
-
     if (QFile::exists(TahomaFile) && !QFontDatabase::families().contains(Tahoma))
         QFontDatabase::addApplicationFont(TahomaFile);
 

@@ -27,6 +27,8 @@ private slots:
     void clickOnCheckedButtonChangesNothing();
     void languageChangesSizeTextAndFrame_data();
     void languageChangesSizeTextAndFrame();
+    void bothNotationsAreDrawn_data();
+    void bothNotationsAreDrawn();
     void revealTurnsTextRedUntilNextRedisplay();
     void coverClickRevealsThe24HourText();
 
@@ -224,6 +226,43 @@ void DisplayTest::languageChangesSizeTextAndFrame()
     QCOMPARE(m_form->txt24->caption(), QStringLiteral("untouched"));
     QCOMPARE(m_form->txt24->font().pixelSize(), 85);
     Q_UNUSED(text24);
+}
+
+void DisplayTest::bothNotationsAreDrawn_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("minute");
+    QTest::newRow("Chinese, midnight") << false << 0;
+    QTest::newRow("English, midnight") << true << 0;
+    QTest::newRow("English, 13:05") << true << 785;
+    QTest::newRow("Chinese, 23:59") << false << 1439;
+}
+
+// The large texts really reach the screen, in navy, wide as their text.
+void DisplayTest::bothNotationsAreDrawn()
+{
+    QFETCH(bool, english);
+    QFETCH(int, minute);
+    if (english)
+        click(m_form->cbEng);
+    m_form->timPointer->setPosition(minute);
+    const QImage shot = m_form->grab().toImage();
+    for (TLabel *label : {m_form->txt12, m_form->txt24}) {
+        const QRect r = label->geometry();
+        int navy = 0, left = r.right(), right = r.left();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (shot.pixelColor(x, y) == QColor(0, 0, 128)) {
+                    ++navy;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(navy > 1000, qPrintable(label->objectName()));
+        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->caption());
+        QVERIFY2(qAbs((right - left) - textWidth) < textWidth / 8, qPrintable(label->objectName()));
+        // Centred within the label.
+        QVERIFY(qAbs((left + right) / 2 - r.center().x()) < 8);
+    }
 }
 
 void DisplayTest::revealTurnsTextRedUntilNextRedisplay()

@@ -44,6 +44,7 @@ private:
     void key(const QString &k) { tool("xdotool", {"key", k}); }
     QStringList windows() { return tool("xdotool", {"search", "--onlyvisible", "--name", Caption}).split('\n', Qt::SkipEmptyParts); }
     int redPixels(const QImage &img, const QRect &area);
+    int navyPixels(const QImage &img, const QRect &area);
 
     QProcess m_program;
     QDir m_shots;
@@ -115,6 +116,15 @@ int LessonTest::redPixels(const QImage &img, const QRect &area)
     return n;
 }
 
+int LessonTest::navyPixels(const QImage &img, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += img.pixelColor(x, y) == QColor(0, 0, 128);
+    return n;
+}
+
 void LessonTest::lesson()
 {
     // Start-up: title strip, frame lines, the lime frame round the ruler, the
@@ -125,7 +135,8 @@ void LessonTest::lesson()
                && s.pixelColor(1279, 500) == DarkBlue && s.pixelColor(640, 899) == DarkBlue
                && s.pixelColor(486, 500) == Lime && s.pixelColor(826, 500) == Lime
                && s.pixelColor(345, 590) == Yellow
-               && s.pixelColor(600, ruler.y() + 15) == Blue && s.pixelColor(600, ruler.y() + 14) != Blue;
+               && s.pixelColor(600, ruler.y() + 15) == Blue && s.pixelColor(600, ruler.y() + 14) != Blue
+               && navyPixels(s, QRect(42, 361, 389, 96)) > 1000 && navyPixels(s, QRect(881, 361, 313, 96)) > 1000;
     }));
 
     // Three Down keys on the focused scroll bar: the banner goes, the box
@@ -146,7 +157,8 @@ void LessonTest::lesson()
     // English, then back to Chinese: the language frame follows.
     clickAt(266 + 12, 224 + 20);
     QVERIFY(waitFor("english", [&](const QImage &s) {
-        return s.pixelColor(246, 245) == Blue && s.pixelColor(62, 245) != Blue;
+        return s.pixelColor(246, 245) == Blue && s.pixelColor(62, 245) != Blue
+               && navyPixels(s, QRect(42, 361, 389, 96)) > 1000;
     }));
     clickAt(82 + 12, 224 + 20);
     QVERIFY(waitFor("chinese", [&](const QImage &s) {

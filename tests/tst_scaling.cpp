@@ -44,6 +44,13 @@ void ScalingTest::windowScalesAsOnePiece()
     // Fonts scale with the rest: the title strip's text fits its strip.
     QCOMPARE(shot.pixelColor(int(640 * m_scale), int(2 * m_scale)), QColor(0, 0, 160));
     QCOMPARE(shot.pixelColor(int(700 * m_scale), int(40 * m_scale)), QColor(Qt::white));
+    // The large time texts are drawn, at the larger size.
+    int navy = 0;
+    const QRect text = m_form->txt24->geometry();
+    for (int y = int(text.top() * m_scale); y < int((text.bottom() + 1) * m_scale); ++y)
+        for (int x = int(text.left() * m_scale); x < int((text.right() + 1) * m_scale); ++x)
+            navy += shot.pixelColor(x, y) == QColor(0, 0, 128);
+    QVERIFY2(navy > 1000 * m_scale * m_scale, qPrintable(QString::number(navy)));
 }
 
 void ScalingTest::panelsStillCoverTheirTexts()
