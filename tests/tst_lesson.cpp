@@ -206,6 +206,7 @@ void LessonTest::lesson()
         return s.pixelColor(pane.x() + 5, pane.y() + 100) != LightYellow;
     }, 6000));
     const qint64 closedAfter = marked.elapsed();
+    qInfo("the marked panel closed after %lld ms", closedAfter);
     QVERIFY2(closedAfter > 1500 && closedAfter < 5500, qPrintable(QString::number(closedAfter)));
 
     // An empty answer: a second window, the message box, that Return closes.
