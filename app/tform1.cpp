@@ -88,7 +88,12 @@ TForm1::TForm1(QWidget *parent)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::onFocusWindowChanged);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Closing the window hands the focus on; this half-destroyed window must
+    // not hear of it.
+    disconnect(qGuiApp, nullptr, this, nullptr);
+}
 
 void TForm1::placeOnScreen()
 {
@@ -190,27 +195,25 @@ void TForm1::bindEvents()
 }
 
 // The window becomes active when the program's focused window changes to it:
-// the first time it gets the focus, or coming back from another window of the
-// program's own. Returning from another program, or from a message box,
-// raises nothing.
+// the first time it gets the focus, or coming back from another top-level
+// window of the program's own, even one closed meanwhile. Returning from
+// another program, a message box, a menu or a tooltip raises nothing. Only
+// facts are kept about the window that had the focus: it may be gone by the
+// time the focus comes back.
 void TForm1::onFocusWindowChanged(QWindow *focusWindow)
 {
     if (!focusWindow)
-        return;
-    QWindow *previous = m_lastFocusWindow;
-    const bool first = !m_everFocused;
-    m_lastFocusWindow = focusWindow;
-    if (focusWindow != windowHandle())
-        return;
-    m_everFocused = true;
-    // Message boxes, menus and tooltips hand the focus back without a new
-    // activation; only another top-level window of the program counts.
-    const Qt::WindowType previousType = previous ? previous->type() : Qt::Widget;
-    const bool fromOwnWindow = previous && previous != focusWindow
-                               && previous->modality() == Qt::NonModal
-                               && (previousType == Qt::Window || previousType == Qt::Dialog);
-    if (first || fromOwnWindow)
-        FormActivate(this);
+        return; // another program has it, or a window is closing
+    const bool isThis = focusWindow == windowHandle();
+    if (isThis) {
+        const bool first = !m_everFocused;
+        m_everFocused = true;
+        if (first || m_focusFromOwnWindow)
+            FormActivate(this);
+    }
+    const Qt::WindowType type = focusWindow->type();
+    m_focusFromOwnWindow = !isThis && focusWindow->modality() == Qt::NonModal
+                           && (type == Qt::Window || type == Qt::Dialog);
 }
 
 // --- Start-up and closing -------------------------------------------------

@@ -196,8 +196,8 @@ private:
     void bindEvents();
     void onFocusWindowChanged(QWindow *focusWindow);
 
-    QWindow *m_lastFocusWindow = nullptr;
     bool m_everFocused = false;
+    bool m_focusFromOwnWindow = false; // the last focused window was another of ours
     std::unique_ptr<exercise::RandomSource> m_random;
 };
 

@@ -231,6 +231,19 @@ void WindowTest::activationComesFromOwnWindowsOnly()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(form->txt12result->caption(), QString(QChar(0xF0FC)));
+
+    // Another window of the program that took the focus and was closed
+    // and deleted before the focus came back still counts.
+    auto *transient = new QWidget;
+    transient->resize(100, 100);
+    transient->show();
+    transient->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(transient));
+    delete transient;
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(form->txt12result->caption(), QString());
+    QCOMPARE(form->Tag, 1);
 }
 
 void WindowTest::exitEndsAtOnceWithTimersPending()
