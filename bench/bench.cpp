@@ -4,6 +4,8 @@
 // step, a tile click and a whole question cycle, each with its repaint.
 //
 //   timeruler_bench [--runs N]
+//   timeruler_bench --scroll-only    (one pass of the scroll steps, split by part,
+//                                     for profilers such as callgrind)
 #include "buttons.h"
 #include "controls.h"
 #include "tform1.h"
@@ -250,7 +252,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--runs" && i + 1 < argc)
             runs = std::max(1, QByteArray(argv[i + 1]).toInt());
-        if (QByteArray(argv[i]) == "--scroll-only") // for profilers
+        if (QByteArray(argv[i]) == "--scroll-only")
             scrollOnly = true;
     }
     if (scrollOnly) {
@@ -261,18 +263,17 @@ int main(int argc, char **argv)
         if (!QTest::qWaitForWindowActive(&form))
             std::fprintf(stderr, "the window did not become active\n");
         std::printf("scroll step: %.3f ms\n", scrollStepMs(form, 1));
-        if (qEnvironmentVariableIsSet("BENCH_SPLIT")) {
-            QElapsedTimer t;
-            t.start();
-            for (int p = 1; p <= 1440; ++p)
-                form.timPointer->setPosition(p);
-            std::printf("logic only: %.3f ms\n", t.nsecsElapsed() / 1e6 / 1440);
-            for (QWidget *w : std::initializer_list<QWidget *>{form.txt12, form.txt24, form.timPointer, form.paneTimeLine}) {
-                t.restart();
-                for (int i = 0; i < 500; ++i)
-                    w->repaint();
-                std::printf("repaint %s: %.3f ms\n", qPrintable(w->objectName()), t.nsecsElapsed() / 1e6 / 500);
-            }
+        // Where a step's time goes: the handlers alone, then each part's repaint.
+        QElapsedTimer t;
+        t.start();
+        for (int p = 1; p <= 1440; ++p)
+            form.timPointer->setPosition(p);
+        std::printf("handlers only: %.3f ms\n", t.nsecsElapsed() / 1e6 / 1440);
+        for (QWidget *w : std::initializer_list<QWidget *>{form.txt12, form.txt24, form.timPointer, form.paneTimeLine}) {
+            t.restart();
+            for (int i = 0; i < 500; ++i)
+                w->repaint();
+            std::printf("repaint %s: %.3f ms\n", qPrintable(w->objectName()), t.nsecsElapsed() / 1e6 / 500);
         }
         return 0;
     }

@@ -209,8 +209,7 @@ void DisplayTest::languageChangesSizeTextAndFrame()
 {
     QFETCH(int, minute);
     m_form->timPointer->setPosition(minute);
-    const QString text24 = m_form->txt24->caption();
-    m_form->txt24->setCaption(QStringLiteral("untouched"));
+    m_form->txt24->setCaption(QStringLiteral("untouched")); // a change of language leaves it
 
     click(m_form->cbEng);
     QVERIFY(m_form->cbEng->isChecked() && !m_form->cbChin->isChecked());
@@ -225,7 +224,6 @@ void DisplayTest::languageChangesSizeTextAndFrame()
     QCOMPARE(m_form->boxLanguage->x(), 62);
     QCOMPARE(m_form->txt24->caption(), QStringLiteral("untouched"));
     QCOMPARE(m_form->txt24->font().pixelSize(), 85);
-    Q_UNUSED(text24);
 }
 
 void DisplayTest::bothNotationsAreDrawn_data()
