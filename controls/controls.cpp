@@ -66,7 +66,15 @@ QFont PaintedControl::shownFont() const
 
 void PaintedControl::drawCaption(QPainter &painter, const QRect &rect, Qt::Alignment alignment)
 {
-    m_largeText.draw(painter, rect, alignment, shownFont(), m_fontColor, shownText());
+    const QFont font = shownFont();
+    // Where the font's own cell differs from the one the label measures,
+    // move the text so that its baseline sits where the cell puts it.
+    const fonts::Cell cell = fonts::cell(font);
+    const QFontMetrics fm(font);
+    int shift = cell.ascent - fm.ascent();
+    if (alignment & Qt::AlignVCenter)
+        shift += (fm.height() - cell.height) / 2;
+    m_largeText.draw(painter, rect.translated(0, shift), alignment, font, m_fontColor, shownText());
 }
 
 void PaintedControl::mousePressEvent(QMouseEvent *event)
@@ -121,9 +129,10 @@ void TLabel::fitToText()
 {
     if (!m_autoSize)
         return;
-    const QFontMetrics fm(shownFont());
+    const QFont font = shownFont();
     const QString text = shownText();
-    const QSize textSize(fm.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), fm.height());
+    const QSize textSize(QFontMetrics(font).horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text),
+                         fonts::cell(font).height);
     const Align align = alignOf(this);
     if (align == Align::Left || align == Align::Right) {
         resize(textSize.width(), height());

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +50,17 @@ QFont face(const QString &family, int pixelHeight)
 int pointsToPixels(int points)
 {
     return int(std::lround(points * 96.0 / 72.0));
+}
+
+Cell cell(const QFont &font)
+{
+    if (font.family() == Tahoma && font.pixelSize() > 0) {
+        const int px = font.pixelSize();
+        const int ascent = int(std::lround(px * 2049 / 2048.0));
+        return {ascent, ascent + int(std::lround(px * 423 / 2048.0))};
+    }
+    const QFontMetrics fm(font);
+    return {fm.ascent(), fm.height()};
 }
 
 bool isSymbolFace(const QFont &font)

@@ -24,6 +24,18 @@ QFont face(const QString &family, int pixelHeight);
 // Character height in pixels of a size in points at 96 DPI, to the nearest pixel.
 int pointsToPixels(int points);
 
+// The text cell of a font: ascent and line height in pixels, as a label sizes
+// and places its text. Wine's Tahoma has much tighter line metrics than the
+// face the window's layout was made with (a 32-pixel line 32 high instead of
+// 39), so for it the cell comes from that face's proportions: 2049 units
+// above and 423 below the baseline per 2048.
+struct Cell
+{
+    int ascent;
+    int height;
+};
+Cell cell(const QFont &font);
+
 bool isSymbolFace(const QFont &font);
 
 // What a caption in the symbol face shows: each character selects the glyph

@@ -300,6 +300,12 @@ void ControlsTest::autoSizeFollowsText()
     label->setFont(bigger);
     QCOMPARE(label->height(), QFontMetrics(bigger).height());
 
+    // A Tahoma tile takes the cell of the face the layout was made with.
+    auto *tile = new TLabel(&window);
+    tile->setFont(fonts::face(fonts::Tahoma, 32));
+    tile->setCaption(QStringLiteral("a.m."));
+    QCOMPARE(tile->height(), 39);
+
     auto *fixed = new TLabel(&window);
     fixed->setAutoSize(false);
     fixed->setGeometry(0, 0, 313, 96);

@@ -122,6 +122,9 @@ void WindowTest::alignedAndFittedControls()
     QCOMPARE(form->Label6->pos(), QPoint(0, 0));
     QCOMPARE(form->Label6->height(), 33);
     QCOMPARE(form->Image1->fittedSize(), QSize(121, 144));
+    // Auto-size and fixed tiles of a pad row stand equally high, as laid out.
+    for (TLabel *tile : {form->Opt12, form->Label9, form->Label10, form->Label26, form->Label43})
+        QCOMPARE(tile->height(), 39);
     // An auto-size label centred by its layout still starts at its left edge.
     QCOMPARE(form->txt12hint->x(), 42);
     QCOMPARE(form->txt12hint->width(), QFontMetrics(form->txt12hint->font()).horizontalAdvance(QStringLiteral("正確答案")));
