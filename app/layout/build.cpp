@@ -124,10 +124,10 @@ void build(QWidget *window)
         byName.insert(row.name, control);
         if (row.tabOrder >= 0)
             tabOrder.insert(control, row.tabOrder);
-        if (qobject_cast<TPanel *>(control))
+        if (qobject_cast<TPanel *>(control)) {
             parents.append(control);
-        if (qobject_cast<TPanel *>(control))
             control->setFocusPolicy(Qt::NoFocus); // panels are never tab stops
+        }
 
         control->setGeometry(row.place);
         if (row.font)
