@@ -69,8 +69,8 @@ void PaintedControl::drawCaption(QPainter &painter, const QRect &rect, Qt::Align
     const QFont font = shownFont();
     // Where the font's own cell differs from the one the label measures,
     // move the text so that its baseline sits where the cell puts it.
-    const fonts::Cell cell = fonts::cell(font);
     const QFontMetrics fm(font);
+    const fonts::Cell cell = fonts::cell(font, fm);
     int shift = cell.ascent - fm.ascent();
     if (alignment & Qt::AlignVCenter)
         shift += (fm.height() - cell.height) / 2;
@@ -131,8 +131,9 @@ void TLabel::fitToText()
         return;
     const QFont font = shownFont();
     const QString text = shownText();
-    const QSize textSize(QFontMetrics(font).horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text),
-                         fonts::cell(font).height);
+    const QFontMetrics fm(font);
+    const QSize textSize(fm.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text),
+                         fonts::cell(font, fm).height);
     const Align align = alignOf(this);
     if (align == Align::Left || align == Align::Right) {
         resize(textSize.width(), height());

@@ -52,15 +52,14 @@ int pointsToPixels(int points)
     return int(std::lround(points * 96.0 / 72.0));
 }
 
-Cell cell(const QFont &font)
+Cell cell(const QFont &font, const QFontMetrics &metrics)
 {
     if (font.family() == Tahoma && font.pixelSize() > 0) {
         const int px = font.pixelSize();
         const int ascent = int(std::lround(px * 2049 / 2048.0));
         return {ascent, ascent + int(std::lround(px * 423 / 2048.0))};
     }
-    const QFontMetrics fm(font);
-    return {fm.ascent(), fm.height()};
+    return {metrics.ascent(), metrics.height()};
 }
 
 bool isSymbolFace(const QFont &font)

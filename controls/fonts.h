@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 
 // Font faces named by the window's layout, mapped in this one place to the
@@ -34,7 +35,7 @@ struct Cell
     int ascent;
     int height;
 };
-Cell cell(const QFont &font);
+Cell cell(const QFont &font, const QFontMetrics &metrics);
 
 bool isSymbolFace(const QFont &font);
 
