@@ -1,0 +1,96 @@
+// The window's ruler: drawing the day, the pointer and scrolling.
+
+#include "tform1.h"
+
+#include "buttons.h"
+#include "controls.h"
+#include "fonts.h"
+#include "formutil.h"
+#include "pointer.h"
+#include "rulerpicture.h"
+#include "stacking.h"
+#include "timetext.h"
+#include "ttimer.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QWheelEvent>
+
+using namespace formutil;
+
+// --- Ruler picture --------------------------------------------------------
+
+void TForm1::btnStartClick(QObject *Sender)
+{
+    txt24->setCaption(QStringLiteral("00:00"));
+    {
+        QImage &picture = imgTimeLine->canvas();
+        QPainter painter(&picture);
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(picture.deviceIndependentSize())), Qt::white);
+    }
+    DrawLine(Sender);
+    timPointer->setMinimum(0);
+    timPointer->setMaximum(1440);
+    timIndex->setGeometry(80, 15, 190, 30);
+    stacking::bringToFront(timIndex);
+    btnStart->hide();
+}
+
+void TForm1::DrawLine(QObject *)
+{
+    QImage &picture = imgTimeLine->canvas();
+    QPainter painter(&picture);
+    const int pixels = fonts::pointsToPixels(16);
+    const QSizeF size = picture.deviceIndependentSize();
+    ruler::drawDay(painter, int(size.width()), int(size.height()),
+                   fonts::face(fonts::Arial, pixels), fonts::face(fonts::Ming, pixels));
+    imgTimeLine->update();
+}
+
+// --- Pointer and scrolling ------------------------------------------------
+
+// The wheel over the ruler in view scrolls it like the scroll bar beside it.
+void TForm1::wheelEvent(QWheelEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (paneTimeLine->geometry().contains(at) && !shown(paneTimeRuler)) {
+        QCoreApplication::sendEvent(timPointer, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
+}
+
+void TForm1::timPointerChange(QObject *)
+{
+    if (shown(paneScroll))
+        paneScroll->hide();
+    const int position = timPointer->position();
+    const int maximum = timPointer->maximum();
+    setTop(imgTimeLine, ruler::pictureTop(position, maximum, imgTimeLine->height(),
+                                          paneTimeLine->height()));
+    CurrentTime = position;
+    setTop(timIndex, ruler::boxTop(position, maximum, paneTimeLine->height()));
+    DisplayTime();
+}
+
+void TForm1::imgTimeLineMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int Y)
+{
+    MouseY = Y;
+    setTop(timIndex, Y + imgTimeLine->y() - ruler::BoxHalfHeight);
+    CurrentTime = ClampMinute(ruler::pressMinute(MouseY));
+    DisplayTime();
+}
+
+void TForm1::cbTimRulerClick(QObject *)
+{
+    paneTimeRuler->setHidden(cbTimRuler->isChecked());
+    if (shown(paneTimeRuler))
+        stacking::bringToFront(paneTimeRuler);
+}
+
+void TForm1::timOFFTimer(QObject *)
+{
+    timOFF->setEnabled(false);
+    if (shown(paneScroll))
+        paneScroll->hide();
+}
