@@ -1,5 +1,6 @@
 #include "buttons.h"
 
+#include "accessibility.h"
 #include "stacking.h"
 #include <QApplication>
 #include <QStyle>
@@ -30,6 +31,7 @@ void TButton::setFontColor(const QColor &color)
 TRadioButton::TRadioButton(QWidget *parent)
     : QRadioButton(parent)
 {
+    accessibility::install();
     setAutoExclusive(false);
     setFocusPolicy(Qt::ClickFocus);
     stacking::bringToFront(this);

@@ -1,9 +1,11 @@
 #include "controls.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "stacking.h"
 
 #include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +15,7 @@ PaintedControl::PaintedControl(QWidget *parent, bool graphic)
     : QWidget(parent)
     , m_graphic(graphic)
 {
+    accessibility::install();
     if (parent)
         stacking::bringToFront(this);
 }
@@ -25,12 +28,18 @@ void PaintedControl::setCaption(const QString &caption)
     updateAccessibleName();
     captionChanged();
     update();
+    emit textChanged();
 }
 
 void PaintedControl::setDescription(const QString &description)
 {
     m_description = description;
     updateAccessibleName();
+}
+
+bool PaintedControl::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PaintedControl::onClick));
 }
 
 void PaintedControl::updateAccessibleName()

@@ -33,8 +33,13 @@ public:
     // (pictures, frames, empty panels and marks).
     void setDescription(const QString &description);
 
+    // Whether a handler takes its clicks (a label that is pressed like a button).
+    bool isClickable() const;
+
 signals:
     void onClick(QObject *sender);
+    // The caption changed (and with it what a screen reader says).
+    void textChanged();
 
 protected:
     PaintedControl(QWidget *parent, bool graphic);

@@ -30,7 +30,8 @@ void WindowTest::everyControlHasAnAccessibleName()
 {
     auto form = showForm();
     for (const layout::Row &row : layout::rows()) {
-        if (row.kind == layout::Kind::Timer)
+        // Frames and lines are drawn for the eye only and go unnamed.
+        if (row.kind == layout::Kind::Timer || row.kind == layout::Kind::Shape)
             continue;
         auto *w = form->findChild<QWidget *>(row.name);
         const QString name = w->accessibleName().isEmpty()

@@ -1,5 +1,6 @@
 #include "build.h"
 
+#include "accessibility.h"
 #include "buttons.h"
 #include "controls.h"
 #include "fonts.h"
@@ -98,6 +99,26 @@ QWidget *chainTabOrder(QWidget *parent, QWidget *previous, const QHash<QWidget *
     return previous;
 }
 
+// Names and descriptions that a screen reader takes from other controls' texts.
+void relateTexts(const QHash<QString, QWidget *> &byName)
+{
+    const auto painted = [&](const QString &name) {
+        auto *control = qobject_cast<PaintedControl *>(byName.value(name));
+        Q_ASSERT(control);
+        return control;
+    };
+    for (const Row &row : rows()) {
+        if (!row.labelledBy.isEmpty())
+            accessibility::setLabelledBy(byName.value(row.name), painted(row.labelledBy));
+        if (!row.describedBy.isEmpty()) {
+            QList<PaintedControl *> sources;
+            for (const QString &name : row.describedBy)
+                sources.append(painted(name));
+            accessibility::setDescribedBy(byName.value(row.name), sources);
+        }
+    }
+}
+
 } // namespace
 
 void build(QWidget *window)
@@ -156,6 +177,7 @@ void build(QWidget *window)
     for (QWidget *parent : std::as_const(parents))
         alignChildren(parent);
     chainTabOrder(window, nullptr, tabOrder);
+    relateTexts(byName);
 }
 
 } // namespace layout

@@ -99,8 +99,7 @@ std::vector<Row> makeRows()
                  .picture = ":/timeruler/picture.png",
                  .description = QStringLiteral("時鐘圖畫")});
     r.push_back({.name = "borderBox", .kind = Kind::Shape, .place = {1040, 136, 65, 65},
-                 .pen = Lime, .penWidth = 2,
-                 .description = QStringLiteral("時間尺外框")});
+                 .pen = Lime, .penWidth = 2});
     r.push_back({.name = "txt24", .kind = Kind::Label, .place = {881, 361, 313, 96},
                  .caption = "txt24", .font = Font{fonts::Arial, 85, Navy},
                  .autoSize = false, .textAlign = CentreTop});
@@ -118,17 +117,13 @@ std::vector<Row> makeRows()
     r.push_back({.name = "Label4", .kind = Kind::Label, .place = {488, 135, 144, 24},
                  .caption = QStringLiteral("12小時報時制"), .font = kai(24, Teal)});
     r.push_back({.name = "Shape1", .kind = Kind::Shape, .place = {1279, 33, 1, 866},
-                 .pen = DarkBlue, .align = Align::Right,
-                 .description = QStringLiteral("邊框線")});
+                 .pen = DarkBlue, .align = Align::Right});
     r.push_back({.name = "Shape2", .kind = Kind::Shape, .place = {0, 33, 1, 866},
-                 .pen = DarkBlue, .align = Align::Left,
-                 .description = QStringLiteral("邊框線")});
+                 .pen = DarkBlue, .align = Align::Left});
     r.push_back({.name = "Shape3", .kind = Kind::Shape, .place = {0, 899, 1280, 1},
-                 .pen = DarkBlue, .align = Align::Bottom,
-                 .description = QStringLiteral("邊框線")});
+                 .pen = DarkBlue, .align = Align::Bottom});
     r.push_back({.name = "boxLanguage", .kind = Kind::Shape, .place = {62, 222, 157, 46},
-                 .pen = Blue, .penWidth = 2,
-                 .description = QStringLiteral("已選語言")});
+                 .pen = Blue, .penWidth = 2});
     r.push_back({.name = "txt12hint", .kind = Kind::Label, .place = {42, 463, 96, 24},
                  .caption = QStringLiteral("正確答案"), .font = kai(24, Navy),
                  .textAlign = CentreTop,
@@ -151,10 +146,10 @@ std::vector<Row> makeRows()
     r.push_back({.name = "imgTimeLine", .kind = Kind::Image, .parent = "paneTimeLine",
                  .place = {0, 0, 291, 561}, .event = Event::MouseDown,
                  .handler = "imgTimeLineMouseDown",
-                 .description = QStringLiteral("時間尺")});
+                 .description = QStringLiteral("時間尺"),
+                 .describedBy = {"txt12", "txt24"}});
     r.push_back({.name = "timIndex", .kind = Kind::Shape, .parent = "paneTimeLine",
-                 .place = {16, 152, 233, 65}, .pen = Blue, .penWidth = 2,
-                 .description = QStringLiteral("時間指示框")});
+                 .place = {16, 152, 233, 65}, .pen = Blue, .penWidth = 2});
     r.push_back({.name = "timPointer", .kind = Kind::ScrollBar, .parent = "paneTimeLine",
                  .place = {319, 1, 17, 677}, .align = Align::Right, .tabOrder = 0,
                  .event = Event::Change, .handler = "timPointerChange",
@@ -173,8 +168,7 @@ std::vector<Row> makeRows()
                  .description = QStringLiteral("顯示方式")});
     r.push_back({.name = "Shape4", .kind = Kind::Shape, .parent = "paneSelect",
                  .place = {0, 0, 621, 41}, .pen = LightCyan, .penWidth = 2,
-                 .align = Align::Client,
-                 .description = QStringLiteral("顯示方式外框")});
+                 .align = Align::Client});
     r.push_back({.name = "cbShow12and24", .kind = Kind::RadioButton, .parent = "paneSelect",
                  .place = {9, 8, 137, 25}, .caption = QStringLiteral("同時顯示"),
                  .font = kai(24, WindowText), .checked = true, .tabOrder = 0,
@@ -192,7 +186,7 @@ std::vector<Row> makeRows()
     r.push_back({.name = "pane12", .kind = Kind::Panel, .place = {40, 493, 397, 410},
                  .font = Font{fonts::Tahoma, 133, Red}, .fill = LightYellow, .tabOrder = 5,
                  .event = Event::Click, .handler = "pane12Click",
-                 .description = QStringLiteral("12小時制答案板")});
+                 .description = QStringLiteral("12小時制答案板"), .labelledBy = "Label24"});
     r.push_back({.name = "ans12", .kind = Kind::Label, .parent = "pane12",
                  .place = {16, 10, 369, 160}, .caption = "?", .font = Font{fonts::Tahoma, 48, Red},
                  .autoSize = false, .textAlign = Qt::AlignCenter});
@@ -221,7 +215,7 @@ std::vector<Row> makeRows()
     r.push_back({.name = "pane24", .kind = Kind::Panel, .place = {852, 340, 397, 410},
                  .font = Font{fonts::Tahoma, 133, Red}, .fill = LightYellow, .tabOrder = 6,
                  .event = Event::Click, .handler = "pane24Click",
-                 .description = QStringLiteral("24小時制答案板")});
+                 .description = QStringLiteral("24小時制答案板"), .labelledBy = "Label25"});
     r.push_back({.name = "ans24", .kind = Kind::Label, .parent = "pane24",
                  .place = {21, 18, 369, 160}, .caption = "?", .font = Font{fonts::Tahoma, 48, Red},
                  .autoSize = false, .textAlign = Qt::AlignCenter});

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,8 @@ struct Row
     QString handler;
     QString picture;                 // images: resource of a picture fitted to the box
     QString description;             // read out while the control has no caption
+    QString labelledBy;              // a screen reader names the control by this label's text
+    QStringList describedBy;         // ... and describes it by these controls' texts
 };
 
 namespace colors {

@@ -1,0 +1,253 @@
+#include "accessibility.h"
+
+#include "buttons.h"
+#include "controls.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+namespace accessibility {
+
+namespace {
+
+// Ties a control's name or description to the texts of other controls. It
+// lives as a child of the control it speaks for.
+class TextRelation : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Kind { Label, Description };
+
+    TextRelation(QWidget *control, Kind kind, const QList<PaintedControl *> &sources)
+        : QObject(control)
+        , m_kind(kind)
+    {
+        for (PaintedControl *source : sources) {
+            m_sources.append(source);
+            connect(source, &PaintedControl::textChanged, this, &TextRelation::update);
+        }
+        update();
+    }
+
+    Kind kind() const { return m_kind; }
+
+    QList<PaintedControl *> sources() const
+    {
+        QList<PaintedControl *> alive;
+        for (const QPointer<PaintedControl> &source : m_sources)
+            if (source)
+                alive.append(source);
+        return alive;
+    }
+
+    QString text() const
+    {
+        QStringList texts;
+        for (PaintedControl *source : sources())
+            if (!source->accessibleName().isEmpty())
+                texts << source->accessibleName();
+        return texts.join(QLatin1Char(' '));
+    }
+
+    static TextRelation *of(const QWidget *control, Kind kind)
+    {
+        for (auto *relation : control->findChildren<TextRelation *>(Qt::FindDirectChildrenOnly))
+            if (relation->kind() == kind)
+                return relation;
+        return nullptr;
+    }
+
+private:
+    void update()
+    {
+        auto *control = static_cast<QWidget *>(parent());
+        if (m_kind == Description) {
+            control->setAccessibleDescription(text());
+        } else {
+            QAccessibleEvent event(control, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+
+    Kind m_kind;
+    QList<QPointer<PaintedControl>> m_sources;
+};
+
+// Labels, panels, shapes and images.
+class PaintedControlAccessible : public QAccessibleWidget
+{
+public:
+    explicit PaintedControlAccessible(PaintedControl *control)
+        : QAccessibleWidget(control)
+    {
+    }
+
+    PaintedControl *control() const { return static_cast<PaintedControl *>(widget()); }
+
+    QAccessible::Role role() const override
+    {
+        const PaintedControl *c = control();
+        if (qobject_cast<const TShape *>(c))
+            return QAccessible::Separator;
+        if (qobject_cast<const TImage *>(c))
+            return QAccessible::Graphic;
+        if (qobject_cast<const TPanel *>(c))
+            return holdsControls() ? QAccessible::Grouping : QAccessible::StaticText;
+        return c->isClickable() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (isDecoration())
+            return {};
+        const TextRelation *label = TextRelation::of(widget(), TextRelation::Label);
+        if (t == QAccessible::Name && label)
+            return label->text();
+        // A labelled control's own text says what it is beyond its label.
+        if (t == QAccessible::Description && label && widget()->accessibleDescription().isEmpty())
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label) {
+            if (const TextRelation *label = TextRelation::of(widget(), TextRelation::Label))
+                for (PaintedControl *source : label->sources())
+                    related.append({QAccessible::queryAccessibleInterface(source), QAccessible::Label});
+        }
+        return related;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Frames and lines are drawn for the eye only; a control cut off by
+        // its parent cannot be seen or clicked.
+        if (isDecoration() || !reachable())
+            state.invisible = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (control()->isClickable() && reachable())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction()) {
+            // The same path as a click of the mouse, which only reaches a
+            // control that is in view and enabled.
+            if (control()->isClickable() && reachable())
+                emit control()->onClick(control());
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    bool isDecoration() const { return qobject_cast<const TShape *>(control()); }
+
+    bool holdsControls() const
+    {
+        return control()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    }
+
+    bool reachable() const
+    {
+        return widget()->isEnabled() && !widget()->visibleRegion().isEmpty();
+    }
+};
+
+// Qt reads a checkable button that is not auto-exclusive as a check box;
+// these radio buttons keep their group themselves.
+class RadioButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit RadioButtonAccessible(TRadioButton *button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+    }
+
+    TRadioButton *button() const { return static_cast<TRadioButton *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        // Pressing a radio button selects it, as a click does; it never
+        // clears the checked one.
+        if (action == toggleAction() || action == pressAction()) {
+            button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *factory(const QString &className, QObject *object)
+{
+    // Qt reads a plain widget as a filler, even when it is a window of its own.
+    if (className == QLatin1String("QWidget")) {
+        auto *widget = static_cast<QWidget *>(object);
+        return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+    }
+    if (className == QLatin1String("PaintedControl"))
+        return new PaintedControlAccessible(static_cast<PaintedControl *>(object));
+    if (className == QLatin1String("TRadioButton"))
+        return new RadioButtonAccessible(static_cast<TRadioButton *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void setLabelledBy(QWidget *control, PaintedControl *label)
+{
+    new TextRelation(control, TextRelation::Label, {label});
+}
+
+void setDescribedBy(QWidget *control, const QList<PaintedControl *> &sources)
+{
+    new TextRelation(control, TextRelation::Description, sources);
+}
+
+} // namespace accessibility
+
+#include "accessibility.moc"
