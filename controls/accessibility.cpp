@@ -74,8 +74,43 @@ private:
     QList<QPointer<PaintedControl>> m_sources;
 };
 
+// Whether `w` hides what lies below it: panels fill their whole box, labels
+// only with a fill of their own.
+bool hidesBelow(const QWidget *w)
+{
+    if (qobject_cast<const TPanel *>(w))
+        return true;
+    const auto *label = qobject_cast<const TLabel *>(w);
+    return label && label->fillColor().has_value();
+}
+
+// Whether any of `w` is in view: inside its parents and not hidden below a
+// control stacked above it or above one of its parents (an answer panel
+// covers the time text of its side, the cover covers the ruler). The mouse
+// reaches only that part.
+bool inView(const QWidget *w)
+{
+    QRegion region = w->visibleRegion();
+    for (const QWidget *c = w; !region.isEmpty() && !c->isWindow() && c->parentWidget();
+         c = c->parentWidget()) {
+        const QWidget *parent = c->parentWidget();
+        const QPoint offset = w->mapTo(parent, QPoint(0, 0));
+        bool above = false;
+        for (const QObject *o : parent->children()) {
+            if (o == c) {
+                above = true;
+                continue;
+            }
+            const auto *sibling = qobject_cast<const QWidget *>(o);
+            if (above && sibling && !sibling->isWindow() && sibling->isVisible() && hidesBelow(sibling))
+                region -= sibling->geometry().translated(-offset);
+        }
+    }
+    return !region.isEmpty();
+}
+
 // Labels, panels, shapes and images.
-class PaintedControlAccessible : public QAccessibleWidget
+class PaintedControlAccessible : public QAccessibleWidget, public QAccessibleImageInterface
 {
 public:
     explicit PaintedControlAccessible(PaintedControl *control)
@@ -125,9 +160,9 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        // Frames and lines are drawn for the eye only; a control cut off by
-        // its parent cannot be seen or clicked.
-        if (isDecoration() || !reachable())
+        // Frames and lines are drawn for the eye only; a control out of view
+        // cannot be seen or clicked.
+        if (isDecoration() || !inView(widget()))
             state.invisible = true;
         return state;
     }
@@ -152,6 +187,18 @@ public:
         QAccessibleWidget::doAction(action);
     }
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface && qobject_cast<const TImage *>(control()))
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Pictures: what they show, and where.
+    QString imageDescription() const override { return text(QAccessible::Name); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+
 private:
     bool isDecoration() const { return qobject_cast<const TShape *>(control()); }
 
@@ -160,10 +207,7 @@ private:
         return control()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
     }
 
-    bool reachable() const
-    {
-        return widget()->isEnabled() && !widget()->visibleRegion().isEmpty();
-    }
+    bool reachable() const { return widget()->isEnabled() && inView(widget()); }
 };
 
 // Qt reads a checkable button that is not auto-exclusive as a check box;

@@ -53,6 +53,8 @@ private slots:
     void tilePressAddsTheTileAsAClickDoes_data();
     void tilePressAddsTheTileAsAClickDoes();
     void tilesOutOfReachCannotBePressed();
+    void coveredControlsAreOutOfView();
+    void picturesDescribeWhatTheyShow();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -357,6 +359,44 @@ void AccessibilityTest::tilesOutOfReachCannotBePressed()
     QCOMPARE(m_form->ans12->caption(), QStringLiteral("?"));
     // The prompt and the answer stay in view and are read.
     QVERIFY(!accessible(m_form->ans12)->state().invisible);
+}
+
+// What the eye cannot see the reader does not list as shown: the time text
+// under an open answer panel, the ruler under its cover.
+void AccessibilityTest::coveredControlsAreOutOfView()
+{
+    const auto shown = [](QWidget *w) { return !accessible(w)->state().invisible; };
+    QVERIFY(shown(m_form->txt24));
+    QVERIFY(shown(m_form->txt12));
+
+    click(m_form->cbOnlyShow12);
+    QVERIFY(m_form->pane24->isVisible());
+    QVERIFY(!shown(m_form->txt24));
+    QVERIFY(shown(m_form->txt12));
+    QVERIFY(shown(m_form->ans24));
+
+    // Revealed by a click on the panel beside its pad.
+    QTest::mouseClick(m_form->pane24, Qt::LeftButton, {}, QPoint(5, 250));
+    QVERIFY(m_form->pane24->isHidden());
+    QVERIFY(shown(m_form->txt24));
+
+    QVERIFY(shown(m_form->imgTimeLine));
+    click(m_form->cbTimRuler);
+    QVERIFY(m_form->paneTimeRuler->isVisible());
+    QVERIFY(!shown(m_form->imgTimeLine));
+    QVERIFY(shown(m_form->paneTimeRuler));
+}
+
+void AccessibilityTest::picturesDescribeWhatTheyShow()
+{
+    QAccessibleImageInterface *clock = accessible(m_form->Image1)->imageInterface();
+    QVERIFY(clock);
+    QCOMPARE(clock->imageDescription(), QStringLiteral("時鐘圖畫"));
+    QCOMPARE(clock->imageSize(), m_form->Image1->size());
+    QAccessibleImageInterface *ruler = accessible(m_form->imgTimeLine)->imageInterface();
+    QVERIFY(ruler);
+    QCOMPARE(ruler->imageDescription(), QStringLiteral("時間尺"));
+    QVERIFY(!accessible(m_form->txt24)->imageInterface());
 }
 
 QTEST_MAIN(AccessibilityTest)
