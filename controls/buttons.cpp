@@ -3,8 +3,9 @@
 #include "accessibility.h"
 #include "stacking.h"
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace {
 void setTextColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
@@ -13,6 +14,28 @@ void setTextColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
     p.setColor(role, color);
     w->setPalette(p);
 }
+
+// The plain "Windows" style with a thumb at least as long as the bar is
+// thick. Over a range of 1440 the style would shrink the thumb to its own
+// minimum, a sliver too thin to grab with the mouse or a finger.
+class ScrollBarStyle : public QProxyStyle
+{
+public:
+    ScrollBarStyle()
+        : QProxyStyle(QStringLiteral("Windows"))
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (metric != PM_ScrollBarSliderMin || !bar)
+            return value;
+        const int thickness = bar->orientation == Qt::Vertical ? bar->rect.width() : bar->rect.height();
+        return std::max(value, thickness);
+    }
+};
 } // namespace
 
 TButton::TButton(QWidget *parent)
@@ -94,13 +117,11 @@ TScrollBar::TScrollBar(QWidget *parent)
     // The plain style draws the bar in a third of the time of the default
     // one: the bar repaints on every step of the ruler.
     static QStyle *plain = [] {
-        QStyle *style = QStyleFactory::create(QStringLiteral("Windows"));
-        if (style)
-            style->setParent(qApp); // lives as long as the application
+        auto *style = new ScrollBarStyle;
+        style->setParent(qApp); // lives as long as the application
         return style;
     }();
-    if (plain)
-        setStyle(plain);
+    setStyle(plain);
     stacking::bringToFront(this);
     connect(this, &QAbstractSlider::valueChanged, this, [this] { emit onChange(this); });
 }

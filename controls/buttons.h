@@ -62,7 +62,8 @@ signals:
 
 // Vertical scroll bar, range 0..100, arrow and page steps of 1. Raises its
 // change on every change of position (arrows, track, thumb drag, keys, code)
-// and never when code sets the position it already has.
+// and never when code sets the position it already has. Its thumb is never
+// shorter than the bar is wide, whatever the range.
 class TScrollBar : public QScrollBar
 {
     Q_OBJECT

@@ -94,9 +94,10 @@ void PaintedControl::mousePressEvent(QMouseEvent *event)
 
 void PaintedControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click raises no click.
+    // Qt delivers the second press of a double click as this event alone, no
+    // press before it. It raises no click, except where every press counts.
     event->accept();
-    m_clickArmed = false;
+    m_clickArmed = m_everyPress && event->button() == Qt::LeftButton;
 }
 
 void PaintedControl::mouseReleaseEvent(QMouseEvent *event)

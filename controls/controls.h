@@ -10,7 +10,9 @@
 // panels (windowed). They take the mouse presses that land on them, so an
 // unbound label never passes a press on to the panel below it, and they
 // raise a click only for a left press and release over themselves; the
-// second press of a double click raises none.
+// second press of a double click raises none, except on controls that count
+// every press (the answer-pad tiles). Touch taps reach them as the mouse
+// presses Qt makes of them.
 class PaintedControl : public QWidget
 {
     Q_OBJECT
@@ -36,6 +38,11 @@ public:
     // Whether a handler takes its clicks (a label that is pressed like a button).
     bool isClickable() const;
 
+    // Whether a quick second press, which the platform counts as a double
+    // click, raises a click of its own: two quick taps on "4" give "44".
+    bool clicksOnEveryPress() const { return m_everyPress; }
+    void setClicksOnEveryPress(bool on) { m_everyPress = on; }
+
 signals:
     void onClick(QObject *sender);
     // The caption changed (and with it what a screen reader says).
@@ -59,6 +66,7 @@ private:
 
     bool m_graphic;
     bool m_clickArmed = false;
+    bool m_everyPress = false;
     LargeText m_largeText;
 
     QString m_caption;

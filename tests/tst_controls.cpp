@@ -5,12 +5,15 @@
 #include "fonts.h"
 #include "messagebox.h"
 #include "stacking.h"
+#include "taps.h"
 #include "ttimer.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -34,10 +37,14 @@ private slots:
     void windowedControlsLieAboveGraphicOnes();
     void clicks_data();
     void clicks();
+    void quickPresses_data();
+    void quickPresses();
     void radioButtonsCascadeOncePerChange();
     void checkBoxRaisesClickOnEveryChange();
     void scrollBarChangesOnlyOnRealMoves_data();
     void scrollBarChangesOnlyOnRealMoves();
+    void scrollThumbIsAtLeastAsTallAsTheBarIsWide_data();
+    void scrollThumbIsAtLeastAsTallAsTheBarIsWide();
     void timerRestartsWhenEnabled();
     void autoSizeFollowsText();
     void outlinesAndBevelsLieInsideTheBounds();
@@ -157,6 +164,87 @@ void ControlsTest::clicks()
     QCOMPARE(hitSpy.count(), hit == panel ? panelClicks : targetClicks);
 }
 
+// Counts the presses that the platform turned into double clicks.
+class DoubleClickCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            ++count;
+        return false;
+    }
+};
+
+enum class Pressed { Tile, Label, Panel, Image };
+
+void ControlsTest::quickPresses_data()
+{
+    QTest::addColumn<Pressed>("target");
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<int>("clicks");
+
+    for (Input input : {Input::Mouse, Input::Touch}) {
+        const char *by = input == Input::Mouse ? "mouse" : "touch";
+        QTest::addRow("tile, 2 quick presses, %s", by) << Pressed::Tile << input << 2 << 2;
+        QTest::addRow("tile, 3 quick presses, %s", by) << Pressed::Tile << input << 3 << 3;
+        QTest::addRow("label, 2 quick presses, %s", by) << Pressed::Label << input << 2 << 1;
+        QTest::addRow("panel, 2 quick presses, %s", by) << Pressed::Panel << input << 2 << 1;
+        // After a double click the platform starts counting anew.
+        QTest::addRow("panel, 3 quick presses, %s", by) << Pressed::Panel << input << 3 << 2;
+        QTest::addRow("image, 2 quick presses, %s", by) << Pressed::Image << input << 2 << 1;
+    }
+}
+
+void ControlsTest::quickPresses()
+{
+    QFETCH(Pressed, target);
+    QFETCH(Input, input);
+    QFETCH(int, presses);
+    QFETCH(int, clicks);
+
+    RecordingParent window;
+    window.resize(300, 300);
+    auto *panel = new TPanel(&window);
+    panel->setGeometry(10, 10, 200, 200);
+    auto *label = new TLabel(panel);
+    label->setAutoSize(false);
+    label->setGeometry(20, 20, 60, 30);
+    auto *tile = new TLabel(panel);
+    tile->setAutoSize(false);
+    tile->setGeometry(100, 20, 25, 39);
+    tile->setClicksOnEveryPress(true);
+    auto *image = new TImage(panel);
+    image->setGeometry(100, 100, 60, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    PaintedControl *hit = target == Pressed::Tile    ? static_cast<PaintedControl *>(tile)
+                          : target == Pressed::Label ? static_cast<PaintedControl *>(label)
+                          : target == Pressed::Image ? static_cast<PaintedControl *>(image)
+                                                     : panel;
+    QSignalSpy clickSpy(hit, &PaintedControl::onClick);
+    QSignalSpy downSpy(image, &TImage::onMouseDown);
+    QSignalSpy panelSpy(panel, &PaintedControl::onClick);
+    DoubleClickCounter doubleClicks;
+    hit->installEventFilter(&doubleClicks);
+
+    const QPoint at = hit == panel ? QPoint(150, 20) : hit->mapTo(&window, hit->rect().center());
+    ::quickPresses(window.windowHandle(), at, presses, input);
+
+    QCOMPARE(doubleClicks.count, 1); // the second press came as a double click
+    QCOMPARE(clickSpy.count(), clicks);
+    if (hit != panel)
+        QCOMPARE(panelSpy.count(), 0);
+    if (target == Pressed::Image)
+        QCOMPARE(downSpy.count(), presses); // every press goes down on the ruler
+    QCOMPARE(window.presses, 0);
+}
+
 void ControlsTest::radioButtonsCascadeOncePerChange()
 {
     QWidget window;
@@ -258,6 +346,52 @@ void ControlsTest::scrollBarChangesOnlyOnRealMoves()
     }
     QCOMPARE(spy.count(), changes);
     QCOMPARE(bar->position(), position);
+}
+
+void ControlsTest::scrollThumbIsAtLeastAsTallAsTheBarIsWide_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("position");
+    QTest::newRow("the day's range, at the top") << 1440 << 0;
+    QTest::newRow("the day's range, at noon") << 1440 << 720;
+    QTest::newRow("the day's range, at the bottom") << 1440 << 1440;
+    QTest::newRow("the layout's range") << 100 << 50;
+}
+
+void ControlsTest::scrollThumbIsAtLeastAsTallAsTheBarIsWide()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, position);
+
+    // The ruler's bar: 17 x 677.
+    QWidget window;
+    auto *bar = new TScrollBar(&window);
+    bar->setGeometry(0, 0, 17, 677);
+    bar->setMaximum(maximum);
+    bar->setPosition(position);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = Qt::Vertical;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = opt.sliderValue = bar->value();
+    opt.pageStep = bar->pageStep();
+    opt.singleStep = bar->singleStep();
+    const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+    QVERIFY2(thumb.height() >= 17, qPrintable(QString::number(thumb.height())));
+
+    // The thumb is drawn where it is hit, in the plain style's raised look:
+    // its lowest row is the dark edge of the bevel, the row below is track.
+    const QImage shot = bar->grab().toImage();
+    const QRgb dark = bar->palette().color(QPalette::Shadow).rgb();
+    const int x = thumb.center().x();
+    QCOMPARE(shot.pixel(x, thumb.bottom()), dark);
+    QVERIFY(shot.pixel(x, thumb.center().y()) != dark);
+    if (position < maximum)
+        QVERIFY(shot.pixel(x, thumb.bottom() + 1) != dark);
 }
 
 void ControlsTest::timerRestartsWhenEnabled()

@@ -4,6 +4,7 @@
 // (default 2000), SOAK_SEED the seed.
 #include "formfixture.h"
 #include "pointer.h"
+#include "taps.h"
 
 #include <QApplication>
 #include <QMap>
@@ -47,7 +48,7 @@ void SoakTest::act()
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     // Everything but the exit button, which would end the lesson.
     auto outsideExit = [&](QPoint at) { return !f.Button2->geometry().adjusted(-2, -2, 2, 2).contains(at); };
-    switch (m_rng() % 12) {
+    switch (m_rng() % 13) {
     case 0: { // a click anywhere
         const QPoint at = randomPoint(&f);
         if (!outsideExit(at))
@@ -153,6 +154,15 @@ void SoakTest::act()
         const int position = int(m_rng() % 1441);
         m_lastAction = QStringLiteral("position %1").arg(position);
         f.timPointer->setPosition(position);
+        break;
+    }
+    case 12: { // one, two or three quick finger taps anywhere
+        const QPoint at = randomPoint(&f);
+        if (!outsideExit(at))
+            return;
+        const int taps = 1 + int(m_rng() % 3);
+        m_lastAction = QStringLiteral("%1 taps at %2,%3").arg(taps).arg(at.x()).arg(at.y());
+        quickPresses(window, at, taps, Input::Touch);
         break;
     }
     }

@@ -158,8 +158,10 @@ void build(QWidget *window)
             painted->setDescription(row.description);
         else if (!row.description.isEmpty())
             control->setAccessibleName(row.description);
-        if (auto *label = qobject_cast<TLabel *>(control))
+        if (auto *label = qobject_cast<TLabel *>(control)) {
             label->setAutoSize(row.autoSize);
+            label->setClicksOnEveryPress(row.tile);
+        }
         if (auto *radio = qobject_cast<TRadioButton *>(control))
             radio->setInitiallyChecked(row.checked);
         if (auto *check = qobject_cast<TCheckBox *>(control)) {

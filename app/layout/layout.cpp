@@ -29,14 +29,15 @@ Font kai(int pixels, const QColor &color)
     return {fonts::Kai, pixels, color};
 }
 
-// One tile of an answer pad: an opaque light-green label in Tahoma 32, blue.
+// One tile of an answer pad: an opaque light-green label in Tahoma 32, blue,
+// that counts every press, however quickly it follows the last one.
 Row tile(const QString &name, const QString &pane, const QString &caption,
          int left, int top, int width, bool autoSize, const QString &handler)
 {
     return Row{.name = name, .kind = Kind::Label, .parent = pane,
                .place = {left, top, width, 39}, .caption = caption,
                .font = Font{fonts::Tahoma, 32, Blue}, .fill = LightGreen,
-               .autoSize = autoSize, .textAlign = CentreTop,
+               .autoSize = autoSize, .tile = true, .textAlign = CentreTop,
                .event = Event::Click, .handler = handler};
 }
 

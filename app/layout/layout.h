@@ -41,6 +41,7 @@ struct Row
     int penWidth = 1;
     int bevel = 1;                   // panels: raised bevel width, 0 for none
     bool autoSize = true;            // labels
+    bool tile = false;               // answer-pad tiles: a quick second press clicks too
     Qt::Alignment textAlign = Qt::AlignLeft | Qt::AlignTop;
     Align align = Align::None;
     bool visible = true;

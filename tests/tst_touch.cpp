@@ -1,0 +1,249 @@
+// Quick presses and touch on the whole window: every press on a tile counts,
+// a finger works each kind of control as the mouse does, and the scroll bar's
+// thumb can be grabbed and drawn by either.
+#include "formfixture.h"
+#include "pointer.h"
+#include "taps.h"
+
+#include <QSignalSpy>
+#include <algorithm>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+class TouchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_form = showForm(); }
+    void cleanup() { m_form.reset(); }
+
+    void quickPressesOnTilesAllCount_data();
+    void quickPressesOnTilesAllCount();
+    void tapsWorkEachKindOfControl_data();
+    void tapsWorkEachKindOfControl();
+    void thumbFollowsTheDrag_data();
+    void thumbFollowsTheDrag();
+
+private:
+    QWindow *window() const { return m_form->windowHandle(); }
+    QPoint inWindow(const QWidget *w, QPoint at) const { return w->mapTo(m_form.get(), at); }
+    QPoint inWindow(const QWidget *w) const { return inWindow(w, middle(w)); }
+    TLabel *tile(TPanel *pane, const QString &caption) const;
+    QRect thumb() const;
+    void checkPointerAgrees();
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+TLabel *TouchTest::tile(TPanel *pane, const QString &caption) const
+{
+    for (TLabel *label : pane->findChildren<TLabel *>()) {
+        if (label->caption() == caption && label->clicksOnEveryPress())
+            return label;
+    }
+    return nullptr;
+}
+
+// The thumb of the ruler's scroll bar, in the bar's coordinates.
+QRect TouchTest::thumb() const
+{
+    const TScrollBar *bar = m_form->timPointer;
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = Qt::Vertical;
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = opt.sliderValue = bar->value();
+    opt.pageStep = bar->pageStep();
+    opt.singleStep = bar->singleStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar);
+}
+
+// The minute, the picture and the pointer box all follow the scroll bar.
+void TouchTest::checkPointerAgrees()
+{
+    const TForm1 &f = *m_form;
+    QCOMPARE(f.CurrentTime, f.timPointer->position());
+    QCOMPARE(f.timIndex->y() + ruler::BoxHalfHeight,
+             f.imgTimeLine->y() + ruler::TopMargin + f.timPointer->position());
+}
+
+void TouchTest::quickPressesOnTilesAllCount_data()
+{
+    QTest::addColumn<bool>("pad12");
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("answer");
+
+    for (bool pad12 : {true, false}) {
+        for (Input input : {Input::Mouse, Input::Touch}) {
+            const char *pad = pad12 ? "pane12" : "pane24";
+            const char *by = input == Input::Mouse ? "mouse" : "touch";
+            QTest::addRow("%s, 4 twice, %s", pad, by) << pad12 << input << "4" << 2 << "44";
+            QTest::addRow("%s, 0 three times, %s", pad, by) << pad12 << input << "0" << 3 << "000";
+        }
+    }
+    QTest::newRow("pane12, p.m. twice, touch") << true << Input::Touch << "p.m." << 2 << "p.m.p.m.";
+}
+
+void TouchTest::quickPressesOnTilesAllCount()
+{
+    QFETCH(bool, pad12);
+    QFETCH(Input, input);
+    QFETCH(QString, caption);
+    QFETCH(int, presses);
+    QFETCH(QString, answer);
+
+    // Showing only one notation opens the other one's answer panel.
+    click(pad12 ? m_form->cbOnlyShow24 : m_form->cbOnlyShow12);
+    TPanel *pane = pad12 ? m_form->pane12 : m_form->pane24;
+    TLabel *ans = pad12 ? m_form->ans12 : m_form->ans24;
+    QVERIFY(pane->isVisible());
+    TLabel *t = tile(pane, caption);
+    QVERIFY(t);
+
+    quickPresses(window(), inWindow(t), presses, input);
+    QCOMPARE(ans->caption(), answer);
+}
+
+enum class Control { Tile, Button, RadioButton, CheckBox, AnswerPanel, Ruler, ScrollArrows };
+
+void TouchTest::tapsWorkEachKindOfControl_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::newRow("tile") << Control::Tile;
+    QTest::newRow("push button") << Control::Button;
+    QTest::newRow("radio button") << Control::RadioButton;
+    QTest::newRow("check box") << Control::CheckBox;
+    QTest::newRow("answer panel") << Control::AnswerPanel;
+    QTest::newRow("ruler") << Control::Ruler;
+    QTest::newRow("scroll bar arrows") << Control::ScrollArrows;
+}
+
+void TouchTest::tapsWorkEachKindOfControl()
+{
+    QFETCH(Control, control);
+    TForm1 &f = *m_form;
+
+    switch (control) {
+    case Control::Tile:
+        click(f.cbOnlyShow24);
+        tap(window(), inWindow(tile(f.pane12, "7")));
+        tap(window(), inWindow(tile(f.pane12, ":")));
+        QCOMPARE(f.ans12->caption(), QStringLiteral("7:"));
+        break;
+    case Control::Button:
+        click(f.cbOnlyShow24);
+        tap(window(), inWindow(f.Button4)); // cancel
+        QVERIFY(f.pane12->isHidden());
+        QVERIFY(f.btnNext->isVisible());
+        break;
+    case Control::RadioButton:
+        tap(window(), inWindow(f.cbOnlyShow12, QPoint(8, 12)));
+        QVERIFY(f.cbOnlyShow12->isChecked());
+        QVERIFY(!f.cbShow12and24->isChecked());
+        QVERIFY(f.pane24->isVisible());
+        break;
+    case Control::CheckBox:
+        tap(window(), inWindow(f.cbTimRuler, QPoint(8, 12)));
+        QVERIFY(!f.cbTimRuler->isChecked());
+        QVERIFY(f.paneTimeRuler->isVisible());
+        break;
+    case Control::AnswerPanel: { // the reveal
+        click(f.cbOnlyShow12);
+        QVERIFY(f.pane24->isVisible());
+        const QPoint blank(8, 185); // below the answer, above the buttons
+        QCOMPARE(f.childAt(inWindow(f.pane24, blank)), f.pane24);
+        tap(window(), inWindow(f.pane24, blank));
+        QVERIFY(f.pane24->isHidden());
+        QCOMPARE(f.txt24->fontColor(), QColor(Qt::red));
+        break;
+    }
+    case Control::Ruler: {
+        // Picture row 125 picks the mark of 01:35; the bar stays where it was.
+        const QPoint row(150, 125);
+        QCOMPARE(f.paneTimeLine->childAt(f.imgTimeLine->mapTo(f.paneTimeLine, row)), f.imgTimeLine);
+        tap(window(), inWindow(f.imgTimeLine, row));
+        QCOMPARE(f.CurrentTime, 95);
+        QCOMPARE(f.txt24->caption(), QStringLiteral("01:35"));
+        QCOMPARE(f.timPointer->position(), 0);
+        break;
+    }
+    case Control::ScrollArrows: {
+        // One minute for each tap on an arrow.
+        TScrollBar *bar = f.timPointer;
+        const QPoint down(bar->width() / 2, bar->height() - 4), up(bar->width() / 2, 4);
+        tap(window(), inWindow(bar, down));
+        QCOMPARE(bar->position(), 1);
+        tap(window(), inWindow(bar, down));
+        QCOMPARE(bar->position(), 2);
+        tap(window(), inWindow(bar, up));
+        QCOMPARE(bar->position(), 1);
+        checkPointerAgrees();
+        break;
+    }
+    }
+}
+
+void TouchTest::thumbFollowsTheDrag_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<int>("position");
+
+    // The bar is 677 high with 16-pixel arrows and a 17-pixel thumb, so the
+    // thumb travels 628 pixels over the 1440 minutes of the day. Past the
+    // ends the thumb stops; it goes back to where it was only when the
+    // pointer strays more than the style's 60 pixels from the bar.
+    for (Input input : {Input::Mouse, Input::Touch}) {
+        const char *by = input == Input::Mouse ? "mouse" : "touch";
+        QTest::addRow("to noon, %s", by) << input << 0 << 314 << 720;
+        QTest::addRow("to 06:00, %s", by) << input << 0 << 157 << 360;
+        QTest::addRow("to the end, %s", by) << input << 0 << 628 << 1440;
+        QTest::addRow("one pixel, %s", by) << input << 720 << 1 << 722;
+        QTest::addRow("past the end, %s", by) << input << 720 << 370 << 1440;
+        QTest::addRow("back past the start, %s", by) << input << 720 << -370 << 0;
+    }
+}
+
+void TouchTest::thumbFollowsTheDrag()
+{
+    QFETCH(Input, input);
+    QFETCH(int, start);
+    QFETCH(int, distance);
+    QFETCH(int, position);
+
+    TScrollBar *bar = m_form->timPointer;
+    bar->setPosition(start);
+    const QRect before = thumb();
+    QCOMPARE(before.height(), 17);
+    QList<int> seen;
+    connect(bar, &TScrollBar::onChange, this, [&] { seen << bar->position(); });
+
+    // Grab the thumb a little off its middle and draw it in ten steps.
+    const QPoint from = inWindow(bar, before.center() + QPoint(0, 3));
+    const QPoint to = from + QPoint(0, distance);
+    const int steps = 10;
+    if (input == Input::Touch) {
+        touchDrag(window(), from, to, steps);
+    } else {
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(window(), from + (to - from) * i / steps);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+    }
+
+    QCOMPARE(bar->position(), position);
+    // The ruler moved with the thumb step by step, not only at the end.
+    QVERIFY2(seen.size() >= std::min(steps / 2, std::abs(distance)), qPrintable(QString::number(seen.size())));
+    QVERIFY(std::is_sorted(seen.begin(), seen.end(), [&](int a, int b) { return distance > 0 ? a < b : a > b; }));
+    checkPointerAgrees();
+    if (position != 0 && position != 1440)
+        QCOMPARE(thumb().center().y() + 3, bar->mapFrom(m_form.get(), to).y());
+}
+
+QTEST_MAIN(TouchTest)
+#include "tst_touch.moc"
