@@ -70,11 +70,14 @@ dpkg-deb -x "$deb" "$out/root"
 program="$out/root/usr/bin/timeruler"
 file -b "$program" | grep -q ', stripped' && ok "program stripped" || bad "program not stripped"
 if readelf -d "$program" | grep -qE 'RPATH|RUNPATH'; then bad "program carries a library path"; else ok "no library path"; fi
-if grep -qaF "$(cd "$build_dir" && pwd)" "$program"; then bad "program names the build tree"; else ok "no build-tree path"; fi
+# Nothing is read from the source or build tree at run time.
+for tree in "$(cd "$build_dir" && pwd)" "$(cd "$(dirname "$screenshot")/.." && pwd)"; do
+  if grep -qaF "$tree" "$program"; then bad "program names $tree"; else ok "no path into $tree"; fi
+done
 shots="$build_dir/package-check"
 mkdir -p "$shots"
-if (cd / && "$screenshot" "$(cd "$build_dir" && pwd)/app/timeruler" "$shots/built.png" \
-         && "$screenshot" "$program" "$shots/packed.png"); then
+if (cd / && "$screenshot" --settled "$(cd "$build_dir" && pwd)/app/timeruler" "$shots/built.png" \
+         && "$screenshot" --settled "$program" "$shots/packed.png"); then
   differ=$(compare -metric AE "$shots/built.png" "$shots/packed.png" "$shots/difference.png" 2>&1)
   [ "$differ" = 0 ] && ok "packed program shows the built one's window" \
     || bad "packed program's window differs in $differ pixels"
