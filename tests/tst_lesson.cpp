@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("十二小時報時制／二十四小時報時制");
-
 const QColor DarkBlue(0, 0, 160), Lime(0, 255, 0), Yellow(255, 255, 0), Blue(0, 0, 255),
     White(255, 255, 255), LightYellow(255, 255, 128);
 
@@ -42,7 +40,13 @@ private:
     bool waitFor(const QString &name, const std::function<bool(const QImage &)> &condition, int ms = 5000);
     void clickAt(int x, int y) { tool("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "1"}); }
     void key(const QString &k) { tool("xdotool", {"key", k}); }
-    QStringList windows() { return tool("xdotool", {"search", "--onlyvisible", "--name", Caption}).split('\n', Qt::SkipEmptyParts); }
+    // The program's own windows, found by its process id: the caption in the
+    // old WM_NAME property depends on the locale, the process id does not.
+    QStringList windows()
+    {
+        return tool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
+            .split('\n', Qt::SkipEmptyParts);
+    }
     int redPixels(const QImage &img, const QRect &area);
     int navyPixels(const QImage &img, const QRect &area);
 
