@@ -35,7 +35,7 @@ void reachOnlyInView(QWidget *panel)
         if (!child || child->isWindow())
             continue;
         const QVariant saved = child->property(PolicyInView);
-        if (inside.contains(child->geometry())) {
+        if (inside.intersects(child->geometry())) {
             if (saved.isValid()) {
                 child->setFocusPolicy(Qt::FocusPolicy(saved.toInt()));
                 child->setProperty(PolicyInView, QVariant());

@@ -14,7 +14,7 @@ namespace keyfocus {
 // focus to the window and returns true.
 bool keepInWindow(QWidget *control);
 
-// For a panel whose size changed: children it now cuts off give up the
+// For a panel whose size changed: children it now hides wholly give up the
 // focus and are no tab stops until they are in view again.
 void reachOnlyInView(QWidget *panel);
 
