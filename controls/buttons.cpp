@@ -47,6 +47,12 @@ bool TButton::focusNextPrevChild(bool next)
     return keyfocus::keepInWindow(this) || QPushButton::focusNextPrevChild(next);
 }
 
+void TButton::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QPushButton::hideEvent(event);
+}
+
 TRadioButton::TRadioButton(QWidget *parent)
     : QRadioButton(parent)
 {
@@ -113,6 +119,12 @@ bool TRadioButton::focusNextPrevChild(bool next)
     return keyfocus::keepInWindow(this) || QRadioButton::focusNextPrevChild(next);
 }
 
+void TRadioButton::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QRadioButton::hideEvent(event);
+}
+
 void TRadioButton::applyCheck(bool checked)
 {
     setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
@@ -145,6 +157,12 @@ bool TCheckBox::focusNextPrevChild(bool next)
     return keyfocus::keepInWindow(this) || QCheckBox::focusNextPrevChild(next);
 }
 
+void TCheckBox::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QCheckBox::hideEvent(event);
+}
+
 TScrollBar::TScrollBar(QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
 {
@@ -169,4 +187,10 @@ TScrollBar::TScrollBar(QWidget *parent)
 bool TScrollBar::focusNextPrevChild(bool next)
 {
     return keyfocus::keepInWindow(this) || QScrollBar::focusNextPrevChild(next);
+}
+
+void TScrollBar::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QScrollBar::hideEvent(event);
 }

@@ -25,6 +25,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
 };
 
 // Radio buttons sharing a parent form one group. Checking one, by a click or
@@ -51,6 +52,7 @@ protected:
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void applyCheck(bool checked);
@@ -71,6 +73,7 @@ signals:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
 };
 
 // Vertical scroll bar, range 0..100, arrow and page steps of 1. Raises its
@@ -91,4 +94,5 @@ signals:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
 };

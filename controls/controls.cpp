@@ -191,6 +191,12 @@ bool PaintedControl::focusNextPrevChild(bool next)
     return keyfocus::keepInWindow(this) || QWidget::focusNextPrevChild(next);
 }
 
+void PaintedControl::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QWidget::hideEvent(event);
+}
+
 void PaintedControl::drawFocus(QPainter &painter)
 {
     if (!m_focusShown || !hasFocus())

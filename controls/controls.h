@@ -56,6 +56,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
 
     // Draws the caption in its font and colour within rect.
     void drawCaption(QPainter &painter, const QRect &rect, Qt::Alignment alignment);

@@ -9,9 +9,11 @@ class QWidget;
 // or a click moves it on.
 namespace keyfocus {
 
-// For a control's focusNextPrevChild(): when the control has just been
-// hidden or disabled and held the focus (itself or in a child), gives the
-// focus to the window and returns true.
+// For a control's hideEvent() and focusNextPrevChild() (which Qt calls on a
+// control disabled with the focus): when the control has just been hidden or
+// disabled and held the focus, itself or in a child, gives the focus to the
+// window and returns true. The window's own record of its focused control
+// counts, so this holds too while another window is active.
 bool keepInWindow(QWidget *control);
 
 // For a panel whose size changed: children it now hides wholly give up the

@@ -38,6 +38,7 @@ private slots:
 
     void focusStaysWithTheWindow_data();
     void focusStaysWithTheWindow();
+    void focusStaysWithTheWindowWhileAnotherIsActive();
     void focusedPushButtonTakesSpaceAndReturn_data();
     void focusedPushButtonTakesSpaceAndReturn();
     void arrowsMoveTheRadioSelection_data();
@@ -189,6 +190,30 @@ void KeyboardTest::focusStaysWithTheWindow()
     // Only Tab moves it on, to the first control in the tab chain.
     type(Qt::Key_Tab);
     QCOMPARE(focused(), f.timPointer);
+}
+
+// With another window active (a message box just closed without the window
+// manager giving the focus back, say) the window still keeps its own record
+// of its focused control, and the keys it gets go there; a control that a
+// handler hides must not keep that record and take the focus back when
+// shown again.
+void KeyboardTest::focusStaysWithTheWindowWhileAnotherIsActive()
+{
+    TForm1 &f = *m_form;
+    bringUpQuestionButton();
+    f.btnNext->setFocus(Qt::TabFocusReason);
+    QWidget other;
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(f.focusWidget(), f.btnNext);
+
+    f.btnNextClick(f.btnNext); // hides the question button
+    QCOMPARE(f.focusWidget(), m_form.get());
+    f.Button3Click(f.Button3); // shows it again
+    QVERIFY(f.btnNext->isVisible());
+    QCOMPARE(f.focusWidget(), m_form.get());
 }
 
 void KeyboardTest::focusedPushButtonTakesSpaceAndReturn_data()
