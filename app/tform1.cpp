@@ -8,6 +8,7 @@
 #include "fonts.h"
 #include "formutil.h"
 #include "layout.h"
+#include "padkeys.h"
 #include "stacking.h"
 #include "ttimer.h"
 
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget *parent)
     layout::build(this);
     resolveComponents();
     bindEvents();
+    new PadKeys(this);
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::onFocusWindowChanged);
 }

@@ -1,11 +1,16 @@
 #include "buttons.h"
 
 #include "accessibility.h"
+#include "keyfocus.h"
 #include "stacking.h"
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <algorithm>
+#include <utility>
 
 namespace {
 void setTextColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
@@ -51,6 +56,28 @@ void TButton::setFontColor(const QColor &color)
     setTextColor(this, QPalette::ButtonText, color);
 }
 
+void TButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+bool TButton::focusNextPrevChild(bool next)
+{
+    return keyfocus::keepInWindow(this) || QPushButton::focusNextPrevChild(next);
+}
+
+void TButton::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QPushButton::hideEvent(event);
+}
+
 TRadioButton::TRadioButton(QWidget *parent)
     : QRadioButton(parent)
 {
@@ -80,6 +107,50 @@ void TRadioButton::nextCheckState()
         setChecked(true);
 }
 
+void TRadioButton::keyPressEvent(QKeyEvent *event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    default:
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!parentWidget())
+        return;
+    // The group in reading order (the stacking order of children can differ).
+    QList<TRadioButton *> group = parentWidget()->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly);
+    std::ranges::stable_sort(group, {}, [](const QWidget *w) { return std::pair(w->y(), w->x()); });
+    const qsizetype here = group.indexOf(this);
+    for (qsizetype i = 1; i < group.size(); ++i) {
+        TRadioButton *other = group.at((here + step * i + group.size() * i) % group.size());
+        if (other->isEnabled() && !other->isHidden()) {
+            other->setFocus(Qt::TabFocusReason);
+            other->setChecked(true);
+            return;
+        }
+    }
+}
+
+bool TRadioButton::focusNextPrevChild(bool next)
+{
+    return keyfocus::keepInWindow(this) || QRadioButton::focusNextPrevChild(next);
+}
+
+void TRadioButton::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QRadioButton::hideEvent(event);
+}
+
 void TRadioButton::applyCheck(bool checked)
 {
     setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
@@ -107,6 +178,17 @@ void TCheckBox::setFontColor(const QColor &color)
     setTextColor(this, QPalette::WindowText, color);
 }
 
+bool TCheckBox::focusNextPrevChild(bool next)
+{
+    return keyfocus::keepInWindow(this) || QCheckBox::focusNextPrevChild(next);
+}
+
+void TCheckBox::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QCheckBox::hideEvent(event);
+}
+
 TScrollBar::TScrollBar(QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
 {
@@ -124,4 +206,15 @@ TScrollBar::TScrollBar(QWidget *parent)
     setStyle(plain);
     stacking::bringToFront(this);
     connect(this, &QAbstractSlider::valueChanged, this, [this] { emit onChange(this); });
+}
+
+bool TScrollBar::focusNextPrevChild(bool next)
+{
+    return keyfocus::keepInWindow(this) || QScrollBar::focusNextPrevChild(next);
+}
+
+void TScrollBar::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QScrollBar::hideEvent(event);
 }

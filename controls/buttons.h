@@ -6,8 +6,11 @@
 #include <QScrollBar>
 
 // Windowed controls built on Qt's own, with the event rules the window's
-// handlers rely on. Each raises its event with itself as the sender.
+// handlers rely on. Each raises its event with itself as the sender. A
+// control that is hidden or disabled while it has the keyboard focus leaves
+// the focus with the window (keyfocus.h).
 
+// Pressed by a click, and when focused by Space or Return/Enter.
 class TButton : public QPushButton
 {
     Q_OBJECT
@@ -18,12 +21,18 @@ public:
 
 signals:
     void onClick(QObject *sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
 };
 
 // Radio buttons sharing a parent form one group. Checking one, by a click or
 // in code, even while it is disabled, unchecks the others and then raises its
 // click once; checking the checked one does nothing. Only the checked button
-// of a group is a tab stop.
+// of a group is a tab stop. The arrow keys check the next or previous enabled
+// button of the group, wrapping round, and take the focus with them.
 class TRadioButton : public QRadioButton
 {
     Q_OBJECT
@@ -41,6 +50,9 @@ signals:
 
 protected:
     void nextCheckState() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void applyCheck(bool checked);
@@ -58,6 +70,10 @@ public:
 
 signals:
     void onClick(QObject *sender);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
 };
 
 // Vertical scroll bar, range 0..100, arrow and page steps of 1. Raises its
@@ -76,4 +92,8 @@ public:
 
 signals:
     void onChange(QObject *sender);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
 };

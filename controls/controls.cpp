@@ -2,12 +2,15 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "keyfocus.h"
 #include "stacking.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstdlib>
 
 // --- PaintedControl -------------------------------------------------------
 
@@ -110,6 +113,111 @@ void PaintedControl::mouseReleaseEvent(QMouseEvent *event)
         emit onClick(this);
 }
 
+void PaintedControl::setKeyPressable(bool pressable)
+{
+    setFocusPolicy(pressable ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void PaintedControl::keyPressEvent(QKeyEvent *event)
+{
+    if (!(focusPolicy() & Qt::TabFocus)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit onClick(this);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        event->accept();
+        if (PaintedControl *next = neighbour(event->key()))
+            next->setFocus(Qt::TabFocusReason);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// The nearest key-pressable sibling in the arrow's direction: along the row
+// for Left and Right; for Up and Down the nearest one, by its middle, in the
+// next row that way.
+PaintedControl *PaintedControl::neighbour(int key) const
+{
+    if (!parentWidget())
+        return nullptr;
+    const QRect here = geometry();
+    const int x = here.center().x(), y = here.center().y();
+    PaintedControl *best = nullptr;
+    auto better = [&](const QRect &a, const QRect &b) { // is a nearer than b?
+        switch (key) {
+        case Qt::Key_Left: return a.x() > b.x();
+        case Qt::Key_Right: return a.x() < b.x();
+        case Qt::Key_Up:
+            return a.y() > b.y() || (a.y() == b.y() && std::abs(a.center().x() - x) < std::abs(b.center().x() - x));
+        default:
+            return a.y() < b.y() || (a.y() == b.y() && std::abs(a.center().x() - x) < std::abs(b.center().x() - x));
+        }
+    };
+    for (QObject *o : parentWidget()->children()) {
+        auto *other = qobject_cast<PaintedControl *>(o);
+        if (!other || other == this || other->isHidden() || !(other->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QRect r = other->geometry();
+        const bool sameRow = r.top() <= y && y <= r.bottom();
+        bool ahead = false;
+        switch (key) {
+        case Qt::Key_Left: ahead = sameRow && r.center().x() < x; break;
+        case Qt::Key_Right: ahead = sameRow && r.center().x() > x; break;
+        case Qt::Key_Up: ahead = r.bottom() < here.top(); break;
+        default: ahead = r.top() > here.bottom(); break;
+        }
+        if (ahead && (!best || better(r, best->geometry())))
+            best = other;
+    }
+    return best;
+}
+
+void PaintedControl::focusInEvent(QFocusEvent *event)
+{
+    m_focusShown = event->reason() != Qt::MouseFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PaintedControl::focusOutEvent(QFocusEvent *event)
+{
+    m_focusShown = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+bool PaintedControl::focusNextPrevChild(bool next)
+{
+    return keyfocus::keepInWindow(this) || QWidget::focusNextPrevChild(next);
+}
+
+void PaintedControl::hideEvent(QHideEvent *event)
+{
+    keyfocus::keepInWindow(this);
+    QWidget::hideEvent(event);
+}
+
+void PaintedControl::drawFocus(QPainter &painter)
+{
+    if (!m_focusShown || !hasFocus())
+        return;
+    const int w = width(), h = height(), p = 2;
+    painter.fillRect(0, 0, w, p, m_fontColor);
+    painter.fillRect(0, h - p, w, p, m_fontColor);
+    painter.fillRect(0, 0, p, h, m_fontColor);
+    painter.fillRect(w - p, 0, p, h, m_fontColor);
+}
+
 // --- TLabel ---------------------------------------------------------------
 
 TLabel::TLabel(QWidget *parent)
@@ -176,6 +284,7 @@ void TLabel::paintEvent(QPaintEvent *)
     if (m_fill)
         painter.fillRect(rect(), *m_fill);
     drawCaption(painter, rect(), m_alignment);
+    drawFocus(painter);
 }
 
 // --- TPanel ---------------------------------------------------------------
@@ -225,6 +334,7 @@ void TPanel::resizeEvent(QResizeEvent *event)
 {
     PaintedControl::resizeEvent(event);
     alignChildren(this);
+    keyfocus::reachOnlyInView(this);
 }
 
 // --- TShape ---------------------------------------------------------------

@@ -43,6 +43,12 @@ public:
     bool clicksOnEveryPress() const { return m_everyPress; }
     void setClicksOnEveryPress(bool on) { m_everyPress = on; }
 
+    // A control pressed from the keyboard too: Tab reaches it (a click gives
+    // it no focus), Space raises its click, the arrow keys move the focus to
+    // the nearest such control beside, above or below it in the same parent,
+    // and the focus shows as an outline in the font colour.
+    void setKeyPressable(bool pressable);
+
 signals:
     void onClick(QObject *sender);
     // The caption changed (and with it what a screen reader says).
@@ -58,15 +64,25 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void hideEvent(QHideEvent *event) override;
+
     // Draws the caption in its font and colour within rect.
     void drawCaption(QPainter &painter, const QRect &rect, Qt::Alignment alignment);
+    // The keyboard focus outline, when the control shows the focus.
+    void drawFocus(QPainter &painter);
 
 private:
     void updateAccessibleName();
+    PaintedControl *neighbour(int key) const;
 
     bool m_graphic;
     bool m_clickArmed = false;
     bool m_everyPress = false;
+    bool m_focusShown = false;
     LargeText m_largeText;
 
     QString m_caption;
@@ -126,6 +142,7 @@ public:
 protected:
     void captionChanged() override { update(); }
     void paintEvent(QPaintEvent *event) override;
+    // Children the panel cuts off are out of the keyboard's reach too.
     void resizeEvent(QResizeEvent *event) override;
 
 private:

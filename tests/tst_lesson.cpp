@@ -22,6 +22,16 @@ QString tool(const QString &program, const QStringList &args)
 }
 
 bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+bool isBlue(const QColor &c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; }
+
+int countPixels(const QImage &img, const QRect &area, bool (*is)(const QColor &))
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += is(img.pixelColor(x, y));
+    return n;
+}
 
 } // namespace
 
@@ -33,8 +43,13 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void lesson();
+    void keyboardLesson();
 
 private:
+    void launch();
+    // Space goes to whatever has the focus; unless that is the exit button
+    // the program must still run a moment later.
+    void spaceKeepsRunning(const char *step);
     QImage shot(const QString &name);
     // Takes screenshots until `condition` holds or `ms` run out.
     bool waitFor(const QString &name, const std::function<bool(const QImage &)> &condition, int ms = 5000);
@@ -64,12 +79,17 @@ void LessonTest::initTestCase()
     m_shots = QDir(qEnvironmentVariable("LESSON_SHOTS", QDir::tempPath() + "/lesson"));
     m_shots.mkpath(".");
 
+    launch();
+}
+
+void LessonTest::launch()
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("QT_SCALE_FACTOR");
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(program, {});
+    m_program.start(qEnvironmentVariable("TIMERULER_BIN"), {});
     QVERIFY(m_program.waitForStarted());
 
     QElapsedTimer t;
@@ -240,6 +260,107 @@ void LessonTest::lesson()
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
     qInfo("screenshots in %s", qPrintable(m_shots.absolutePath()));
+}
+
+void LessonTest::spaceKeepsRunning(const char *step)
+{
+    key("space");
+    QTest::qWait(300);
+    QVERIFY2(m_program.state() == QProcess::Running, step);
+    QCOMPARE(windows().size(), 1);
+}
+
+// The same lesson with the keyboard alone: a mode chosen with the arrow keys,
+// answers typed and submitted with Return, questions set with Return on the
+// question button that the closing panel focuses, a cancel with Escape.
+void LessonTest::keyboardLesson()
+{
+    launch();
+    QVERIFY(waitFor("keys-startup", [&](const QImage &s) {
+        return s.pixelColor(640, 5) == DarkBlue && navyPixels(s, QRect(881, 361, 313, 96)) > 1000;
+    }));
+    spaceKeepsRunning("on the scroll bar");
+
+    // Tab to the language, on to the display mode; Right chooses only the
+    // 12-hour text, and the 24-hour panel opens.
+    key("Tab");
+    spaceKeepsRunning("on the language");
+    key("Tab");
+    key("Right");
+    QVERIFY(waitFor("keys-only-12", [&](const QImage &s) { return s.pixelColor(1240, 700) == LightYellow; }));
+    spaceKeepsRunning("on the display mode");
+
+    // The pointer is at 00:00: "x" presses nothing, "00:00" is right.
+    const QPoint pane24(852, 340);
+    const QRect mark24 = QRect(344, 120, 60, 60).translated(pane24);
+    for (const char *k : {"x", "0", "0", "colon", "0", "0", "Return"})
+        key(k);
+    QVERIFY(waitFor("keys-tick", [&](const QImage &s) { return countPixels(s, mark24, isBlue) > 30; }, 2000));
+    QVERIFY(waitFor("keys-closed", [&](const QImage &s) {
+        return s.pixelColor(pane24.x() + 5, pane24.y() + 100) != LightYellow
+               && countPixels(s, QRect(881, 361, 313, 96), isBlue) > 1000;
+    }, 6000));
+
+    // The question button has the focus: Return sets a question.
+    auto nextQuestion = [&](const QString &name, QPoint *pane, QRect *mark) {
+        key("Return");
+        QImage shown;
+        QVERIFY(waitFor(name, [&](const QImage &s) {
+            shown = s;
+            return s.pixelColor(45, 700) == LightYellow || s.pixelColor(1240, 700) == LightYellow;
+        }));
+        const bool ask24 = shown.pixelColor(1240, 700) == LightYellow;
+        *pane = ask24 ? pane24 : QPoint(40, 340);
+        *mark = (ask24 ? QRect(344, 120, 60, 60) : QRect(336, 112, 60, 60)).translated(*pane);
+    };
+    QPoint pane;
+    QRect mark;
+    nextQuestion("keys-question", &pane, &mark);
+    if (QTest::currentTestFailed())
+        return;
+    spaceKeepsRunning("during a question");
+
+    // Return on the empty answer: the message box, closed with Return.
+    key("Return");
+    QElapsedTimer t;
+    t.start();
+    while (windows().size() < 2 && t.elapsed() < 5000)
+        QTest::qWait(100);
+    QCOMPARE(windows().size(), 2);
+    shot("keys-message-box");
+    key("Return");
+    t.restart();
+    while (windows().size() > 1 && t.elapsed() < 5000)
+        QTest::qWait(100);
+    QCOMPARE(windows().size(), 1);
+
+    // "1" is never a right answer: a red cross, then the panel closes.
+    key("1");
+    key("Return");
+    QVERIFY(waitFor("keys-cross", [&](const QImage &s) { return countPixels(s, mark, isRed) > 30; }, 2000));
+    QVERIFY(waitFor("keys-closed-again", [&](const QImage &s) {
+        return s.pixelColor(pane.x() + 5, pane.y() + 100) != LightYellow;
+    }, 6000));
+
+    // Return again sets the next question; Escape cancels it.
+    nextQuestion("keys-next-question", &pane, &mark);
+    if (QTest::currentTestFailed())
+        return;
+    key("Escape");
+    QVERIFY(waitFor("keys-cancelled", [&](const QImage &s) {
+        return s.pixelColor(45, 700) != LightYellow && s.pixelColor(1240, 700) != LightYellow
+               && s.pixelColor(880, 840) != White;
+    }));
+    spaceKeepsRunning("after a cancel");
+
+    // Tab from the window: the scroll bar, the language, the display mode,
+    // the question button, then the exit button, which Space presses.
+    for (int i = 0; i < 5; ++i)
+        key("Tab");
+    key("space");
+    QVERIFY(m_program.waitForFinished(5000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(LessonTest)

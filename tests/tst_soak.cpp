@@ -92,13 +92,16 @@ void SoakTest::act()
         break;
     }
     case 4: { // keys on whatever has the focus
+        // The answer keys among them, which press the open pad's tiles and buttons.
         const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return,
-                                Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+                                Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
+                                Qt::Key_1, Qt::Key_Colon, Qt::Key_A, Qt::Key_X};
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
         if (target == f.Button2)
             return;
         m_lastAction = QStringLiteral("key on %1").arg(target->objectName());
-        QTest::keyClick(target, keys[m_rng() % 8]);
+        QTest::keyClick(target, keys[m_rng() % std::size(keys)]);
         break;
     }
     case 5: { // a timer runs out, in any order
