@@ -1,4 +1,5 @@
 #include "buttons.h"
+#include "smallscale.h"
 
 #include "stacking.h"
 #include <QApplication>
@@ -92,7 +93,7 @@ TScrollBar::TScrollBar(QWidget *parent)
     // The plain style draws the bar in a third of the time of the default
     // one: the bar repaints on every step of the ruler.
     static QStyle *plain = [] {
-        QStyle *style = QStyleFactory::create(QStringLiteral("Windows"));
+        QStyle *style = smallscale::style(QStyleFactory::create(QStringLiteral("Windows")));
         if (style)
             style->setParent(qApp); // lives as long as the application
         return style;

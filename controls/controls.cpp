@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "smallscale.h"
 
 #include "fonts.h"
 #include "stacking.h"
@@ -163,6 +164,7 @@ void TLabel::changeEvent(QEvent *event)
 void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    smallscale::fit(painter);
     if (m_fill)
         painter.fillRect(rect(), *m_fill);
     drawCaption(painter, rect(), m_alignment);
@@ -191,6 +193,7 @@ void TPanel::setFillColor(std::optional<QColor> fill)
 void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    smallscale::fit(painter);
     QColor fill = m_fill ? *m_fill : Qt::white;
     if (!m_fill && parentWidget())
         fill = parentWidget()->palette().color(QPalette::Window);
@@ -234,6 +237,7 @@ void TShape::setPen(const QColor &color, int width)
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    smallscale::fit(painter);
     const int w = width(), h = height(), p = m_penWidth;
     painter.fillRect(0, 0, w, p, m_penColor);
     painter.fillRect(0, h - p, w, p, m_penColor);
@@ -314,6 +318,7 @@ QImage &TImage::canvas()
 void TImage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    smallscale::fit(painter);
     if (!m_pictureFile.isEmpty()) {
         loadFitted(); // scaled once, not on every paint
         painter.drawImage(QPoint(0, 0), m_fitted);

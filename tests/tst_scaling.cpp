@@ -1,6 +1,8 @@
 // The window under Qt's high-DPI scaling: it keeps its proportions as one
-// piece. Run with QT_SCALE_FACTOR set (1.25 and 2).
+// piece. Run with QT_SCALE_FACTOR set (1.25 and 2), or with WINDOW_SCALE for
+// the factor the program sets itself once the application runs (0.8, 1.2).
 #include "formfixture.h"
+#include "scaling.h"
 
 #include <QImage>
 
@@ -23,9 +25,11 @@ private:
 
 void ScalingTest::initTestCase()
 {
+    if (qEnvironmentVariableIsSet("WINDOW_SCALE"))
+        scaling::apply(qEnvironmentVariable("WINDOW_SCALE").toDouble());
     m_form = showForm();
     m_scale = m_form->devicePixelRatioF();
-    QVERIFY2(m_scale > 1, "run with QT_SCALE_FACTOR above 1");
+    QVERIFY2(m_scale != 1, "run with a scale factor other than 1");
     m_form->timPointer->setPosition(1); // the banner goes
     m_form->timPointer->setPosition(0);
 }
