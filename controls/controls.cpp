@@ -238,11 +238,11 @@ void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     smallscale::fit(painter);
-    const int w = width(), h = height(), p = m_penWidth;
-    painter.fillRect(0, 0, w, p, m_penColor);
-    painter.fillRect(0, h - p, w, p, m_penColor);
-    painter.fillRect(0, 0, p, h, m_penColor);
-    painter.fillRect(w - p, 0, p, h, m_penColor);
+    const qreal w = width(), h = height(), p = smallscale::atLeastOnePixel(painter, m_penWidth);
+    painter.fillRect(QRectF(0, 0, w, p), m_penColor);
+    painter.fillRect(QRectF(0, h - p, w, p), m_penColor);
+    painter.fillRect(QRectF(0, 0, p, h), m_penColor);
+    painter.fillRect(QRectF(w - p, 0, p, h), m_penColor);
 }
 
 // --- TImage ---------------------------------------------------------------

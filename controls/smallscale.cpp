@@ -33,6 +33,13 @@ void fit(QPainter &painter)
     painter.setWorldTransform(world * QTransform(s, 0, 0, s, shift.x(), shift.y()));
 }
 
+qreal atLeastOnePixel(const QPainter &painter, qreal thickness)
+{
+    const QPaintDevice *device = painter.device();
+    const qreal ratio = device ? device->devicePixelRatio() : 1;
+    return ratio < 1 ? std::max(thickness, 1 / ratio) : thickness;
+}
+
 namespace {
 
 class FittedStyle : public QProxyStyle

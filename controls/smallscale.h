@@ -15,6 +15,10 @@ namespace smallscale {
 // left that out. Does nothing at a ratio of 1 or more, or when called again.
 void fit(QPainter &painter);
 
+// A line's thickness that stays at least one device pixel when drawn
+// smaller than its layout (at a ratio of 1 or more, `thickness` itself).
+qreal atLeastOnePixel(const QPainter &painter, qreal thickness);
+
 // The style for Qt's own controls (buttons, radio buttons, the check box, the
 // scroll bar, the message box): `base` itself at a ratio of 1 or more, else
 // `base` with every drawing call made through fit(). Takes `base`.
