@@ -34,9 +34,9 @@ env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u QT_ENABLE_HIGHDPI_SCALING \
   WAYLAND_DISPLAY=timeruler-test DISPLAY="$display" XDG_SESSION_TYPE=wayland "$program" &
 program_pid=$!
 
-caption='十二小時報時制／二十四小時報時制'
-window() { DISPLAY=$display xdotool search --onlyvisible --name "$caption" 2>/dev/null | head -1; }
-wait_for '[ -n "$(window)" ]' || { echo "FAIL: no X window named $caption on $display"; exit 1; }
+# By its class: xdotool matches no Chinese name in the C locale.
+window() { DISPLAY=$display xdotool search --onlyvisible --class timeruler 2>/dev/null | head -1; }
+wait_for '[ -n "$(window)" ]' || { echo "FAIL: no X window of timeruler on $display"; exit 1; }
 id=$(window)
 echo "ok   an X window on XWayland ($display): $id"
 

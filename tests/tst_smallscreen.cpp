@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString Caption = QStringLiteral("十二小時報時制／二十四小時報時制");
 const QColor DarkBlue(0, 0, 160), Lime(0, 255, 0);
 
 QString tool(const QString &program, const QStringList &args)
@@ -70,7 +69,7 @@ void SmallScreenTest::wholeWindowOnScreen()
     QString id;
     QElapsedTimer t;
     t.start();
-    while ((id = tool("xdotool", {"search", "--onlyvisible", "--name", Caption})).isEmpty() && t.elapsed() < 15000)
+    while ((id = tool("xdotool", {"search", "--onlyvisible", "--class", "timeruler"})).isEmpty() && t.elapsed() < 15000)
         QTest::qWait(100);
     QVERIFY(!id.isEmpty());
 
