@@ -1,4 +1,7 @@
 #include "layout.h"
+#include "options.h"
+#include "platform.h"
+#include "scaling.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -6,7 +9,10 @@
 
 int main(int argc, char *argv[])
 {
+    const options::Scale scale = options::fromCommandLine(argc, argv);
+    platform::select();
     QApplication app(argc, argv);
+    scaling::applyFor(scale);
     QApplication::setApplicationName(QStringLiteral("timeruler"));
     QApplication::setApplicationDisplayName(layout::WindowCaption);
     QApplication::setDesktopFileName(QStringLiteral("org.orvelin.timeruler"));

@@ -8,6 +8,7 @@
 #include "formutil.h"
 #include "pointer.h"
 #include "rulerpicture.h"
+#include "smallscale.h"
 #include "stacking.h"
 #include "timetext.h"
 #include "ttimer.h"
@@ -40,6 +41,7 @@ void TForm1::DrawLine(QObject *)
 {
     QImage &picture = imgTimeLine->canvas();
     QPainter painter(&picture);
+    smallscale::fit(painter);
     const int pixels = fonts::pointsToPixels(16);
     const QSizeF size = picture.deviceIndependentSize();
     ruler::drawDay(painter, int(size.width()), int(size.height()),

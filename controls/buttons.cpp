@@ -1,4 +1,5 @@
 #include "buttons.h"
+#include "smallscale.h"
 
 #include "accessibility.h"
 #include "keyfocus.h"
@@ -199,7 +200,7 @@ TScrollBar::TScrollBar(QWidget *parent)
     // The plain style draws the bar in a third of the time of the default
     // one: the bar repaints on every step of the ruler.
     static QStyle *plain = [] {
-        auto *style = new ScrollBarStyle;
+        QStyle *style = smallscale::style(new ScrollBarStyle);
         style->setParent(qApp); // lives as long as the application
         return style;
     }();

@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "smallscale.h"
 
 #include "accessibility.h"
 #include "fonts.h"
@@ -281,6 +282,7 @@ void TLabel::changeEvent(QEvent *event)
 void TLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    smallscale::fit(painter);
     if (m_fill)
         painter.fillRect(rect(), *m_fill);
     drawCaption(painter, rect(), m_alignment);
@@ -310,6 +312,7 @@ void TPanel::setFillColor(std::optional<QColor> fill)
 void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    smallscale::fit(painter);
     QColor fill = m_fill ? *m_fill : Qt::white;
     if (!m_fill && parentWidget())
         fill = parentWidget()->palette().color(QPalette::Window);
@@ -354,11 +357,12 @@ void TShape::setPen(const QColor &color, int width)
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int w = width(), h = height(), p = m_penWidth;
-    painter.fillRect(0, 0, w, p, m_penColor);
-    painter.fillRect(0, h - p, w, p, m_penColor);
-    painter.fillRect(0, 0, p, h, m_penColor);
-    painter.fillRect(w - p, 0, p, h, m_penColor);
+    smallscale::fit(painter);
+    const qreal w = width(), h = height(), p = smallscale::atLeastOnePixel(painter, m_penWidth);
+    painter.fillRect(QRectF(0, 0, w, p), m_penColor);
+    painter.fillRect(QRectF(0, h - p, w, p), m_penColor);
+    painter.fillRect(QRectF(0, 0, p, h), m_penColor);
+    painter.fillRect(QRectF(w - p, 0, p, h), m_penColor);
 }
 
 // --- TImage ---------------------------------------------------------------
@@ -434,6 +438,7 @@ QImage &TImage::canvas()
 void TImage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    smallscale::fit(painter);
     if (!m_pictureFile.isEmpty()) {
         loadFitted(); // scaled once, not on every paint
         painter.drawImage(QPoint(0, 0), m_fitted);

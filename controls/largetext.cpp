@@ -1,4 +1,5 @@
 #include "largetext.h"
+#include "smallscale.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -83,6 +84,7 @@ const LargeText::Glyph &LargeText::glyph(const QRawFont &font, quint32 index, co
         g.image.fill(Qt::transparent);
         g.image.setDevicePixelRatio(dpr);
         QPainter p(&g.image);
+        smallscale::fit(p);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(-origin);
         p.fillPath(path, color);

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace ruler {
 
@@ -38,11 +39,15 @@ void drawDay(QPainter &painter, int /*width*/, int height, const QFont &marks, c
     painter.fillRect(QRect(QPoint(0, noonY), QPoint(AxisX - 1, endY - 1)), AfternoonBand);
 
     // Lines are filled rectangles so that they cover exactly their pixels.
-    painter.fillRect(AxisX, 0, 1, height, Qt::black);
+    // Drawn smaller than its layout, a line stays one device pixel thick
+    // rather than falling between pixels.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    const qreal line = std::max(1.0, 1 / ratio);
+    painter.fillRect(QRectF(AxisX, 0, line, height), Qt::black);
 
     for (int i = 0; i <= 24; ++i) {
         const int dy = TopMargin + PixelsPerHour * i;
-        painter.fillRect(TickLeft, dy, TickRight - TickLeft, 1, Qt::black);
+        painter.fillRect(QRectF(TickLeft, dy, TickRight - TickLeft, line), Qt::black);
 
         // The hour number ends at 90 + twt on every label, so the colons line
         // up. The rest of the label starts exactly there: fractional glyph

@@ -20,6 +20,8 @@ check share/icons/hicolor/scalable/apps/org.orvelin.timeruler.svg
 [ -x "$prefix/bin/timeruler" ] || { echo "bin/timeruler is not executable"; fail=1; }
 
 desktop-file-validate "$prefix/share/applications/org.orvelin.timeruler.desktop" || fail=1
+grep -qx 'Exec=timeruler --scale fit' "$prefix/share/applications/org.orvelin.timeruler.desktop" \
+  || { echo "the launcher has no action with --scale fit"; fail=1; }
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.orvelin.timeruler.metainfo.xml" || fail=1
 
 if [ $fail -ne 0 ]; then echo "install check: FAILED"; exit 1; fi

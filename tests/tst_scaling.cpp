@@ -1,8 +1,14 @@
 // The window under Qt's high-DPI scaling: it keeps its proportions as one
-// piece. Run with QT_SCALE_FACTOR set (1.25 and 2).
+// piece. Run with QT_SCALE_FACTOR set (1.25 and 2), or with WINDOW_SCALE for
+// the factor the program sets itself once the application runs (0.8, 1.2).
 #include "formfixture.h"
+#include "scaling.h"
 
 #include <QImage>
+#include <QWindow>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <cmath>
 
 class ScalingTest : public QObject
 {
@@ -15,6 +21,8 @@ private slots:
     void panelsStillCoverTheirTexts();
     void pointerBoxSitsOnTheMinuteLine_data();
     void pointerBoxSitsOnTheMinuteLine();
+    void rulerPressLandsOnItsRow_data();
+    void rulerPressLandsOnItsRow();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -23,9 +31,11 @@ private:
 
 void ScalingTest::initTestCase()
 {
+    if (qEnvironmentVariableIsSet("WINDOW_SCALE"))
+        scaling::apply(qEnvironmentVariable("WINDOW_SCALE").toDouble());
     m_form = showForm();
     m_scale = m_form->devicePixelRatioF();
-    QVERIFY2(m_scale > 1, "run with QT_SCALE_FACTOR above 1");
+    QVERIFY2(m_scale != 1, "run with a scale factor other than 1");
     m_form->timPointer->setPosition(1); // the banner goes
     m_form->timPointer->setPosition(0);
 }
@@ -105,6 +115,40 @@ void ScalingTest::pointerBoxSitsOnTheMinuteLine()
     const double tick = (tickRows.first() + tickRows.last()) / 2.0;
     QVERIFY2(qAbs(boxMiddle - tick) <= 1.5 * m_scale,
              qPrintable(QStringLiteral("tick %1, box %2..%3").arg(tick).arg(blueRows.first()).arg(blueRows.last())));
+}
+
+void ScalingTest::rulerPressLandsOnItsRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("row 124") << 124 << "01:30";
+    QTest::newRow("row 125") << 125 << "01:35";
+    QTest::newRow("row 129") << 129 << "01:35";
+    QTest::newRow("row 130") << 130 << "01:40";
+}
+
+// A press as the window system reports it, in the screen's whole pixels, on
+// the screen pixel where the ruler row begins: it picks that row's minute.
+void ScalingTest::rulerPressLandsOnItsRow()
+{
+    QFETCH(int, row);
+    QFETCH(QString, time);
+    m_form->timPointer->setPosition(1); // the pointer box back at the top, out of the way
+    m_form->timPointer->setPosition(0);
+    const QPointF layout(m_form->imgTimeLine->mapTo(m_form.get(), QPoint(100, row)));
+    const QPointF native(std::round(layout.x() * m_scale), std::round(layout.y() * m_scale));
+    QWindow *window = m_form->windowHandle();
+    const QPointF global = native + QPointF(window->handle()->geometry().topLeft());
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, native, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, native, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
+    // Below 1 a screen pixel shows parts of two layout rows.
+    if (m_scale >= 1)
+        QCOMPARE(m_form->MouseY, row);
+    else
+        QVERIFY2(qAbs(m_form->MouseY - row) <= 1, qPrintable(QString::number(m_form->MouseY)));
+    QCOMPARE(m_form->txt24->caption(), time);
 }
 
 QTEST_MAIN(ScalingTest)

@@ -1,0 +1,30 @@
+#include "platform.h"
+
+#include <QtGlobal>
+
+namespace platform {
+
+Environment fromProcess()
+{
+    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"),
+            qgetenv("XDG_SESSION_TYPE")};
+}
+
+QByteArray choose(const Environment &env)
+{
+    if (!env.qtPlatform.isEmpty())
+        return {};
+    const bool wayland = !env.waylandDisplay.isEmpty() || env.sessionType == "wayland";
+    if (!wayland)
+        return {};
+    return env.display.isEmpty() ? QByteArrayLiteral("wayland") : QByteArrayLiteral("xcb");
+}
+
+void select()
+{
+    const QByteArray choice = choose(fromProcess());
+    if (!choice.isEmpty())
+        qputenv("QT_QPA_PLATFORM", choice);
+}
+
+} // namespace platform

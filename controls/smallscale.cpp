@@ -1,0 +1,135 @@
+#include "smallscale.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPaintDevice>
+#include <QScreen>
+#include <QStyleFactory>
+#include <algorithm>
+
+namespace smallscale {
+
+void fit(QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    if (!device)
+        return;
+    const qreal ratio = device->devicePixelRatio();
+    if (ratio >= 1)
+        return;
+    // The device transform holds the widget's offset in the device, left
+    // unscaled: scale the drawing and move it to the scaled offset. Nothing
+    // else in the program scales a painter, so a world scale of the missing
+    // ratio means this painter is fitted already.
+    const QTransform world = painter.worldTransform();
+    const QTransform device_ = painter.deviceTransform();
+    const qreal have = device_.m11();
+    if (qAbs(world.m11() * have - ratio) < 1e-6)
+        return;
+    const qreal s = ratio / have;
+    const QPointF shift = QPointF(device_.dx(), device_.dy()) * (ratio - have) / (have * have);
+    painter.setWorldTransform(world * QTransform(s, 0, 0, s, shift.x(), shift.y()));
+}
+
+qreal atLeastOnePixel(const QPainter &painter, qreal thickness)
+{
+    const QPaintDevice *device = painter.device();
+    const qreal ratio = device ? device->devicePixelRatio() : 1;
+    return ratio < 1 ? std::max(thickness, 1 / ratio) : thickness;
+}
+
+namespace {
+
+class FittedStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        fit(*painter);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        fit(*painter);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        fit(*painter);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                      bool enabled, const QString &text, QPalette::ColorRole role) const override
+    {
+        fit(*painter);
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+    }
+    void drawItemPixmap(QPainter *painter, const QRect &rect, int alignment,
+                        const QPixmap &pixmap) const override
+    {
+        fit(*painter);
+        QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);
+    }
+};
+
+// Qt fills a window's background before its paint event with a painter of
+// its own, which fit() cannot reach: windows fill their background here
+// instead.
+class WindowBackground : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->isWindow())
+            return false;
+        if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
+            widget->setAttribute(Qt::WA_OpaquePaintEvent);
+        } else if (event->type() == QEvent::Paint) {
+            QPainter painter(widget);
+            fit(painter);
+            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(),
+                             widget->palette().brush(widget->backgroundRole()));
+        }
+        return false;
+    }
+};
+
+bool belowOne()
+{
+    // QGuiApplication::devicePixelRatio() never reports less than 1.
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(),
+                       [](const QScreen *screen) { return screen->devicePixelRatio() < 1; });
+}
+
+} // namespace
+
+QStyle *style(QStyle *base)
+{
+    if (!base || !belowOne())
+        return base;
+    return new FittedStyle(base);
+}
+
+void installForApplication()
+{
+    if (!belowOne())
+        return;
+    QApplication::setStyle(new FittedStyle(QStyleFactory::create(QApplication::style()->name())));
+    qApp->installEventFilter(new WindowBackground(qApp));
+}
+
+} // namespace smallscale

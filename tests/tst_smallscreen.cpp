@@ -1,0 +1,113 @@
+// The built program on a real X server whose screen is smaller than the
+// window (1366 x 768, the commonest classroom laptop): the window shrinks to
+// fit, stands whole on the screen, is set up, and its exit button ends the
+// program.
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QColor DarkBlue(0, 0, 160), Lime(0, 255, 0);
+
+QString tool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class SmallScreenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeWindowOnScreen();
+
+private:
+    QImage shot();
+    QTemporaryDir m_dir;
+};
+
+QImage SmallScreenTest::shot()
+{
+    const QString path = m_dir.filePath(QStringLiteral("screen.png"));
+    tool("import", {"-window", "root", path});
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+void SmallScreenTest::wholeWindowOnScreen()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server (run under xvfb-run)");
+    const QString program = qEnvironmentVariable("TIMERULER_BIN");
+    QVERIFY2(QFile::exists(program), "TIMERULER_BIN must name the built program");
+    const QSize screen(1366, 768);
+    QCOMPARE(tool("xdotool", {"getdisplaygeometry"}), QStringLiteral("1366 768"));
+
+    QProcess timeruler;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("QT_SCALE_FACTOR");
+    timeruler.setProcessEnvironment(env);
+    timeruler.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    timeruler.start(program, {});
+    QVERIFY(timeruler.waitForStarted());
+    auto cleanup = qScopeGuard([&] {
+        if (timeruler.state() != QProcess::NotRunning) {
+            timeruler.kill();
+            timeruler.waitForFinished();
+        }
+    });
+
+    QString id;
+    QElapsedTimer t;
+    t.start();
+    while ((id = tool("xdotool", {"search", "--onlyvisible", "--class", "timeruler"})).isEmpty() && t.elapsed() < 15000)
+        QTest::qWait(100);
+    QVERIFY(!id.isEmpty());
+
+    // 768 / 900 of the layout, centred across, at the top.
+    const double f = 768.0 / 900;
+    const QStringList geometry = tool("xdotool", {"getwindowgeometry", "--shell", id}).split('\n');
+    auto value = [&](const QString &key) {
+        for (const QString &line : geometry)
+            if (line.startsWith(key + '='))
+                return line.mid(key.size() + 1).toInt();
+        return -1;
+    };
+    const QRect window(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    QCOMPARE(window, QRect(137, 0, 1092, 768));
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(window));
+
+    // Drawn whole: the frame lines on all four edges, and the lime frame that
+    // the set-up puts round the ruler.
+    auto at = [&](double x, double y) { return window.topLeft() + QPoint(int(x * f), int(y * f)); };
+    QImage s;
+    t.restart();
+    do {
+        QTest::qWait(100);
+        s = shot();
+    } while (s.pixelColor(at(487, 500)) != Lime && t.elapsed() < 15000);
+    QCOMPARE(s.pixelColor(at(487, 500)), Lime);
+    QCOMPARE(s.pixelColor(at(640, 5)), DarkBlue);
+    QCOMPARE(s.pixelColor(window.left(), window.top() + 400), DarkBlue);
+    QCOMPARE(s.pixelColor(window.right(), window.top() + 400), DarkBlue);
+    QCOMPARE(s.pixelColor(window.left() + 546, window.bottom()), DarkBlue);
+
+    // 離開, at the bottom right, closes the program.
+    const QPoint exit = at(1112 + 70, 809 + 32);
+    tool("xdotool", {"mousemove", QString::number(exit.x()), QString::number(exit.y()), "click", "1"});
+    QVERIFY(timeruler.waitForFinished(10000));
+    QCOMPARE(timeruler.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(timeruler.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(SmallScreenTest)
+#include "tst_smallscreen.moc"
