@@ -9,6 +9,7 @@
 #include "formutil.h"
 #include "layout.h"
 #include "stacking.h"
+#include "startup.h"
 #include "ttimer.h"
 
 #include <QCloseEvent>
@@ -40,6 +41,7 @@ TForm1::TForm1(QWidget *parent)
     bindEvents();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::onFocusWindowChanged);
+    m_firstFrame = new FirstFrameHold(this);
 }
 
 TForm1::~TForm1()
@@ -164,6 +166,7 @@ void TForm1::onFocusWindowChanged(QWindow *focusWindow)
         m_everFocused = true;
         if (first || m_focusFromOwnWindow)
             FormActivate(this);
+        m_firstFrame->release(); // the window's first frame shows it prepared
     }
     const Qt::WindowType type = focusWindow->type();
     m_focusFromOwnWindow = !isThis && focusWindow->modality() == Qt::NonModal
