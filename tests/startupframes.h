@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <QStringList>
+#include <utility>
 
 namespace startupframes {
 
@@ -31,10 +32,12 @@ inline int differingPixels(const QImage &a, const QImage &b, const QRect &area)
 }
 
 // The placeholders `frame` shows, named; `prepared` is a picture of the
-// window after its set-up. Both at 96 DPI, one pixel per layout pixel.
+// window after its set-up. Both at 96 DPI, one pixel per layout pixel. A
+// frame without the time texts' navy at all (the window not painted yet)
+// shows none.
 inline QStringList placeholdersIn(const QImage &frame, const QImage &prepared)
 {
-    const QRgb LightYellow = qRgb(255, 255, 128), Fuchsia = qRgb(255, 0, 255);
+    const QRgb LightYellow = qRgb(255, 255, 128), Fuchsia = qRgb(255, 0, 255), Navy = qRgb(0, 0, 128);
     QStringList found;
     if (pixelsOf(frame, QRect(40, 493, 397, 410), LightYellow) > 1000)
         found << QStringLiteral("the 12-hour answer panel");
@@ -42,10 +45,11 @@ inline QStringList placeholdersIn(const QImage &frame, const QImage &prepared)
         found << QStringLiteral("the 24-hour answer panel");
     if (pixelsOf(frame, QRect(488, 363, 322, 168), Fuchsia) > 100)
         found << QStringLiteral("the arrow");
-    if (differingPixels(frame, prepared, QRect(42, 361, 389, 96)) > 50)
-        found << QStringLiteral("a caption other than the time at txt12");
-    if (differingPixels(frame, prepared, QRect(881, 361, 313, 96)) > 50)
-        found << QStringLiteral("a caption other than the time at txt24");
+    for (const auto &[name, area] : {std::pair{"txt12", QRect(42, 361, 389, 96)},
+                                     std::pair{"txt24", QRect(881, 361, 313, 96)}}) {
+        if (pixelsOf(frame, area, Navy) > 20 && differingPixels(frame, prepared, area) > 50)
+            found << QStringLiteral("a caption other than the time at %1").arg(QLatin1String(name));
+    }
     return found;
 }
 
