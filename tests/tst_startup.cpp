@@ -3,6 +3,7 @@
 // the prepared window whenever the window is activated on showing, and the
 // layout as built only where the activation is withheld.
 #include "startupframes.h"
+#include "controls.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ class StartupTest : public QObject
 private slots:
     void firstFrameIsThePreparedWindow();
     void withheldActivationShowsTheLayoutUntilActivated();
+    void prefittedPictureIsThePictureFitted();
 };
 
 void StartupTest::firstFrameIsThePreparedWindow()
@@ -138,6 +140,24 @@ void StartupTest::withheldActivationShowsTheLayoutUntilActivated()
         QVERIFY2(before.contains(QLatin1String(placeholder)), placeholder);
     QVERIFY2(startupframes::placeholdersIn(recorder.frames.last().picture, prepared).isEmpty(),
              qPrintable(startupframes::placeholdersIn(recorder.frames.last().picture, prepared).join(", ")));
+}
+
+// The copy of the picture made at build time shows exactly what fitting the
+// picture at run time shows.
+void StartupTest::prefittedPictureIsThePictureFitted()
+{
+    TForm1 form;
+    const QSize fitted = form.Image1->fittedSize();
+    QCOMPARE(fitted, QSize(121, 144));
+    const QImage prefitted = rawPicture(QStringLiteral(":/timeruler/picture-121x144.argb32"), fitted);
+    QVERIFY(!prefitted.isNull());
+
+    // The same picture decoded and scaled when painted, beside it.
+    auto *decoded = new TImage(&form);
+    decoded->setGeometry(form.Image1->geometry());
+    decoded->setFittedPicture(QStringLiteral(":/timeruler/picture.png"));
+    QCOMPARE(decoded->fittedSize(), fitted);
+    QCOMPARE(form.Image1->grab().toImage(), decoded->grab().toImage());
 }
 
 QTEST_MAIN(StartupTest)
