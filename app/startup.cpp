@@ -36,3 +36,39 @@ void FirstFrameHold::release()
     if (m_window->isVisible())
         m_window->repaint();
 }
+
+namespace {
+
+class FirstFrameWatch : public QObject
+{
+public:
+    FirstFrameWatch(QWidget *window, std::function<void()> work)
+        : QObject(window), m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // The frame reaches the screen when painting returns to the loop.
+            QTimer::singleShot(0, this, [this] {
+                m_work();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+void afterFirstFrame(QWidget *window, std::function<void()> work)
+{
+    new FirstFrameWatch(window, std::move(work));
+}

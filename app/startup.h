@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
 class QWidget;
 
@@ -32,3 +33,7 @@ private:
     QTimer m_fallback;
     bool m_holding = true;
 };
+
+// Runs `work` once, as soon as `window` has painted its first frame: for
+// start-up work that the first frame does not show.
+void afterFirstFrame(QWidget *window, std::function<void()> work);

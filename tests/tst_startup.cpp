@@ -2,6 +2,7 @@
 // screen, on the offscreen platform and on an X server: the first frame is
 // the prepared window whenever the window is activated on showing, and the
 // layout as built only where the activation is withheld.
+#include "startup.h"
 #include "startupframes.h"
 #include "controls.h"
 #include "tform1.h"
@@ -80,6 +81,7 @@ private slots:
     void firstFrameIsThePreparedWindow();
     void withheldActivationShowsTheLayoutUntilActivated();
     void prefittedPictureIsThePictureFitted();
+    void workAfterTheFirstFrameWaitsForIt();
 };
 
 void StartupTest::firstFrameIsThePreparedWindow()
@@ -158,6 +160,27 @@ void StartupTest::prefittedPictureIsThePictureFitted()
     decoded->setFittedPicture(QStringLiteral(":/timeruler/picture.png"));
     QCOMPARE(decoded->fittedSize(), fitted);
     QCOMPARE(form.Image1->grab().toImage(), decoded->grab().toImage());
+}
+
+void StartupTest::workAfterTheFirstFrameWaitsForIt()
+{
+    TForm1 form;
+    FrameRecorder recorder(&form);
+    qsizetype framesWhenRun = -1;
+    int runs = 0;
+    afterFirstFrame(&form, [&] {
+        framesWhenRun = recorder.frames.size();
+        ++runs;
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 0); // not before the window is shown
+    form.show();
+    form.activateWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 10000);
+    QCOMPARE(framesWhenRun, 1);
+    form.repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 1); // once only
 }
 
 QTEST_MAIN(StartupTest)
