@@ -2,6 +2,7 @@
 #include "options.h"
 #include "platform.h"
 #include "scaling.h"
+#include "startup.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -16,13 +17,14 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("timeruler"));
     QApplication::setApplicationDisplayName(layout::WindowCaption);
     QApplication::setDesktopFileName(QStringLiteral("org.orvelin.timeruler"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/timeruler/icons/icon-256.png")));
 
     TForm1 form;
     Form1 = &form;
     form.placeOnScreen();
     form.show();
     form.activateWindow();
+    // Decoding the icon waits until the first frame is on screen.
+    afterFirstFrame(&form, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/timeruler/icons/icon-256.png"))); });
     const int status = app.exec();
     Form1 = nullptr;
     return status;

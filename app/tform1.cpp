@@ -10,6 +10,7 @@
 #include "layout.h"
 #include "padkeys.h"
 #include "stacking.h"
+#include "startup.h"
 #include "ttimer.h"
 
 #include <QCloseEvent>
@@ -42,6 +43,7 @@ TForm1::TForm1(QWidget *parent)
     new PadKeys(this);
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::onFocusWindowChanged);
+    m_firstFrame = new FirstFrameHold(this);
 }
 
 TForm1::~TForm1()
@@ -166,6 +168,7 @@ void TForm1::onFocusWindowChanged(QWindow *focusWindow)
         m_everFocused = true;
         if (first || m_focusFromOwnWindow)
             FormActivate(this);
+        m_firstFrame->release(); // the window's first frame shows it prepared
     }
     const Qt::WindowType type = focusWindow->type();
     m_focusFromOwnWindow = !isThis && focusWindow->modality() == Qt::NonModal

@@ -15,6 +15,7 @@ class TScrollBar;
 class TShape;
 class TTimer;
 class QWindow;
+class FirstFrameHold;
 
 // The one window of the program. Its controls come from the layout table;
 // all behaviour is in the event handlers below, bound to the controls by name.
@@ -196,6 +197,7 @@ private:
     void bindEvents();
     void onFocusWindowChanged(QWindow *focusWindow);
 
+    FirstFrameHold *m_firstFrame = nullptr; // painting waits for the first activation
     bool m_everFocused = false;
     bool m_focusFromOwnWindow = false; // the last focused window was another of ours
     std::unique_ptr<exercise::RandomSource> m_random;

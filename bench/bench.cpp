@@ -1,7 +1,8 @@
 // Measures timeruler against the floor, a bare frameless 1280 x 900 Qt
-// window, in one run: start-up to the first frame after activation and peak
-// memory (separate processes, medians), and in process the cost of a scroll
-// step, a tile click and a whole question cycle, each with its repaint.
+// window, and against that window with two time texts in plain labels, in
+// one run: start-up to the first frame after activation, its CPU time and
+// peak memory (separate processes, medians), and in process the cost of a
+// scroll step, a tile click and a whole question cycle, each with its repaint.
 //
 //   timeruler_bench [--runs N]
 //   timeruler_bench --scroll-only    (one pass of the scroll steps, split by part,
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +23,8 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -50,13 +54,14 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Child process: start the window (the program's or the floor), wait for the
-// first frame painted after the first activation, report and leave.
+// Child process: start the window (the program's, the two labels' or the
+// floor), wait for the first frame painted once the window is active (for
+// the program: once its set-up has run), report and leave.
 class FirstFrame : public QObject
 {
 public:
-    FirstFrame(QWidget *window, std::function<bool()> activated, qint64 startNs)
-        : m_window(window), m_activated(std::move(activated)), m_start(startNs)
+    FirstFrame(QWidget *window, std::function<bool()> ready, qint64 startNs)
+        : m_window(window), m_ready(std::move(ready)), m_start(startNs)
     {
         window->installEventFilter(this);
     }
@@ -66,21 +71,25 @@ protected:
     {
         if (m_done)
             return false;
-        if (!m_asked && event->type() == QEvent::WindowActivate) {
-            // Ask for a frame once the window is active, so that both
-            // windows end on the same kind of event.
+        if (event->type() == QEvent::WindowActivate) {
+            // A window that painted before it was activated is asked for a
+            // frame once active, so that every window ends on the same kind
+            // of frame.
             QTimer::singleShot(0, m_window, [this] {
-                if (m_activated()) {
-                    m_asked = true;
+                if (!m_done && m_ready())
                     m_window->update();
-                }
             });
         }
-        if (m_asked && event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint && m_ready()) {
             m_done = true;
             // The frame is flushed when painting returns to the loop.
             QTimer::singleShot(0, qApp, [this] {
-                std::printf("startup_ms=%.3f peak_kb=%ld\n", (nowNs() - m_start) / 1e6, peakRssKb());
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                                     + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+                std::printf("startup_ms=%.3f cpu_ms=%.3f peak_kb=%ld\n", (nowNs() - m_start) / 1e6,
+                            cpuMs, peakRssKb());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -90,33 +99,59 @@ protected:
 
 private:
     QWidget *m_window;
-    std::function<bool()> m_activated;
+    std::function<bool()> m_ready;
     qint64 m_start;
-    bool m_asked = false;
     bool m_done = false;
 };
+
+enum class Window { App, Labels, Floor };
+const char *const WindowNames[] = {"app", "labels", "floor"};
+
+std::unique_ptr<QWidget> bareWindow()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setWindowFlag(Qt::FramelessWindowHint);
+    window->setFixedSize(1280, 900);
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    window->setPalette(p);
+    window->setAutoFillBackground(true);
+    return window;
+}
+
+// The floor for a window that shows this program's text: the bare window
+// with a Chinese time text in the Kai face and a 24-hour time in the sans
+// face, each in a plain label.
+void addTimeLabels(QWidget *window)
+{
+    const auto label = [window](const QString &text, const QString &family, QPoint at) {
+        auto *l = new QLabel(text, window);
+        QFont f(family);
+        f.setPixelSize(85);
+        l->setFont(f);
+        l->move(at);
+    };
+    label(QStringLiteral("上午12時0分"), QStringLiteral("AR PL UKai TW"), {42, 361});
+    label(QStringLiteral("00:00"), QStringLiteral("Liberation Sans"), {881, 361});
+}
 
 int runChild(const QString &which, qint64 startNs, int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
-    std::function<bool()> activated;
+    std::function<bool()> ready;
     if (which == QLatin1String("app")) {
         auto *form = new TForm1;
         form->placeOnScreen();
-        activated = [form] { return form->Tag == 1; };
+        ready = [form] { return form->Tag == 1; };
         window.reset(form);
     } else {
-        window = std::make_unique<QWidget>();
-        window->setWindowFlag(Qt::FramelessWindowHint);
-        window->setFixedSize(1280, 900);
-        QPalette p = window->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        window->setPalette(p);
-        window->setAutoFillBackground(true);
-        activated = [w = window.get()] { return w->isActiveWindow(); };
+        window = bareWindow();
+        if (which == QLatin1String("labels"))
+            addTimeLabels(window.get());
+        ready = [w = window.get()] { return w->isActiveWindow(); };
     }
-    FirstFrame probe(window.get(), activated, startNs);
+    FirstFrame probe(window.get(), ready, startNs);
     window->show();
     window->activateWindow();
     QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(2); });
@@ -126,16 +161,20 @@ int runChild(const QString &which, qint64 startNs, int argc, char **argv)
 struct StartupResult
 {
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     std::vector<double> peakMiB;
 };
 
-void runStartups(const QString &self, int runs, StartupResult &app, StartupResult &floor)
+// Start-ups of the three windows taken in turn, so that all meet the same
+// load on the machine.
+void runStartups(const QString &self, int runs, StartupResult (&results)[3])
 {
     for (int i = 0; i < runs; ++i) {
-        for (auto *target : {&app, &floor}) {
+        for (const Window w : {Window::App, Window::Labels, Window::Floor}) {
+            StartupResult &target = results[int(w)];
             QProcess child;
             child.setProcessChannelMode(QProcess::SeparateChannels);
-            const QString which = target == &app ? QStringLiteral("app") : QStringLiteral("floor");
+            const QString which = QString::fromLatin1(WindowNames[int(w)]);
             const qint64 start = nowNs();
             child.start(self, {QStringLiteral("--child"), which, QString::number(start)});
             if (!child.waitForFinished(15000) || child.exitCode() != 0) {
@@ -146,12 +185,23 @@ void runStartups(const QString &self, int runs, StartupResult &app, StartupResul
             const QStringList fields = out.trimmed().split(' ');
             for (const QString &f : fields) {
                 if (f.startsWith(QLatin1String("startup_ms=")))
-                    target->ms.push_back(f.mid(11).toDouble());
+                    target.ms.push_back(f.mid(11).toDouble());
+                if (f.startsWith(QLatin1String("cpu_ms=")))
+                    target.cpuMs.push_back(f.mid(7).toDouble());
                 if (f.startsWith(QLatin1String("peak_kb=")))
-                    target->peakMiB.push_back(f.mid(8).toDouble() / 1024.0);
+                    target.peakMiB.push_back(f.mid(8).toDouble() / 1024.0);
             }
         }
     }
+}
+
+// The middle half of the samples: their run-to-run spread.
+QString quartiles(std::vector<double> v)
+{
+    if (v.empty())
+        return {};
+    std::sort(v.begin(), v.end());
+    return QStringLiteral("%1-%2").arg(v[v.size() / 4], 0, 'f', 1).arg(v[(3 * v.size()) / 4], 0, 'f', 1);
 }
 
 // Delivers the repaints the last change asked for, as the event loop would.
@@ -278,8 +328,10 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    StartupResult app, floor;
-    runStartups(QString::fromLocal8Bit(argv[0]), runs, app, floor);
+    StartupResult results[3];
+    runStartups(QString::fromLocal8Bit(argv[0]), runs, results);
+    const StartupResult &app = results[int(Window::App)], &labels = results[int(Window::Labels)],
+                        &floor = results[int(Window::Floor)];
 
     QApplication qapp(argc, argv);
     TForm1 form;
@@ -293,14 +345,25 @@ int main(int argc, char **argv)
     const double tile = tileClickMs(form, 400);
     const double cycle = questionCycleMs(form, 100);
 
-    const double appStart = median(app.ms), floorStart = median(floor.ms);
+    const double appStart = median(app.ms), floorStart = median(floor.ms), labelsStart = median(labels.ms);
+    const double appCpu = median(app.cpuMs), floorCpu = median(floor.cpuMs), labelsCpu = median(labels.cpuMs);
     const double appPeak = median(app.peakMiB), floorPeak = median(floor.peakMiB);
     std::printf("\ntimeruler benchmark (%d start-ups each, platform %s)\n\n", runs,
                 qPrintable(QGuiApplication::platformName()));
+    std::printf("start-up to first frame after activation, median (middle half), ms:\n"
+                "  timeruler %.1f (%s), two labels %.1f (%s), floor %.1f (%s)\n"
+                "  CPU time of the process to that frame: timeruler %.1f (%s), two labels %.1f (%s), floor %.1f (%s)\n"
+                "  two labels / floor: %.2f x (CPU %.2f x)\n\n",
+                appStart, qPrintable(quartiles(app.ms)), labelsStart, qPrintable(quartiles(labels.ms)),
+                floorStart, qPrintable(quartiles(floor.ms)), appCpu, qPrintable(quartiles(app.cpuMs)),
+                labelsCpu, qPrintable(quartiles(labels.cpuMs)), floorCpu, qPrintable(quartiles(floor.cpuMs)),
+                labelsStart / floorStart, labelsCpu / floorCpu);
     std::printf("| measure | timeruler | floor | ratio / margin | goal | met |\n");
     std::printf("|---|---|---|---|---|---|\n");
     std::printf("| start-up to first frame after activation (median) | %.1f ms | %.1f ms | %.2f x | <= 1.5 x | %s |\n",
                 appStart, floorStart, appStart / floorStart, appStart <= 1.5 * floorStart ? "yes" : "no");
+    std::printf("| CPU time to that frame (median) | %.1f ms | %.1f ms | %.2f x | | |\n",
+                appCpu, floorCpu, appCpu / floorCpu);
     std::printf("| peak resident memory (median) | %.1f MiB | %.1f MiB | +%.1f MiB | <= +20 MiB | %s |\n",
                 appPeak, floorPeak, appPeak - floorPeak, appPeak - floorPeak <= 20 ? "yes" : "no");
     std::printf("| scroll step with its repaint (all 1441 positions) | %.3f ms | | | < 1 ms | %s |\n",

@@ -11,7 +11,9 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 #include <cstdlib>
+#include <cstring>
 
 // --- PaintedControl -------------------------------------------------------
 
@@ -397,10 +399,29 @@ TImage::TImage(QWidget *parent)
 {
 }
 
+QImage rawPicture(const QString &resource, QSize size)
+{
+    const QResource raw(resource);
+    const QByteArray pixels = raw.uncompressedData();
+    if (size.isEmpty() || pixels.size() != qsizetype(size.width()) * size.height() * 4)
+        return {};
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(picture.scanLine(y), pixels.constData() + qsizetype(y) * size.width() * 4,
+                    size_t(size.width()) * 4);
+    return picture;
+}
+
 void TImage::setFittedPicture(const QString &file)
 {
+    setFittedPicture(file, QImageReader(file).size(), QImage());
+}
+
+void TImage::setFittedPicture(const QString &file, QSize pictureSize, const QImage &prefitted)
+{
     m_pictureFile = file;
-    m_pictureSize = QImageReader(file).size();
+    m_pictureSize = pictureSize;
+    m_prefitted = prefitted;
     m_fitted = QImage();
     update();
 }
@@ -414,8 +435,12 @@ void TImage::loadFitted()
 {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = (QSizeF(fittedSize()) * dpr).toSize();
-    if (!m_fitted.isNull() && m_fitted.size() == pixels)
+    if (!m_fitted.isNull() && m_fitted.size() == pixels && m_fitted.devicePixelRatio() == dpr)
         return;
+    if (m_prefitted.size() == pixels && dpr == 1) {
+        m_fitted = m_prefitted;
+        return;
+    }
     QImageReader reader(m_pictureFile);
     reader.setScaledSize(pixels);
     m_fitted = reader.read();

@@ -174,6 +174,10 @@ private:
 // direction with its proportions kept; drawn from the box's top-left corner.
 QSize fitPicture(QSize picture, QSize box);
 
+// A picture kept as bare premultiplied ARGB32 pixels of the given size, rows
+// top to bottom, read without any image decoder; null if it is not that.
+QImage rawPicture(const QString &resource, QSize size);
+
 // An image. Either shows a picture fitted to its box, or owns a drawing
 // surface (canvas) made at its first use with the control's size at that
 // moment and shown unscaled from the top-left corner.
@@ -188,6 +192,10 @@ public:
     // copy stays in memory; the file is read again if the screen's pixel
     // ratio changes.
     void setFittedPicture(const QString &file);
+    // The same for a picture whose size is known, with a copy of it already
+    // fitted to the box at one pixel ratio: shown as it is while it fits,
+    // so that the file is read only at other ratios or sizes.
+    void setFittedPicture(const QString &file, QSize pictureSize, const QImage &prefitted);
     QSize fittedSize() const;
 
     // The drawing surface, created on first use. Its device pixel ratio is
@@ -209,5 +217,6 @@ private:
     QString m_pictureFile;
     QSize m_pictureSize;
     QImage m_fitted; // the picture at its shown size and pixel ratio
+    QImage m_prefitted;
     QImage m_canvas;
 };

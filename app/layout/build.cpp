@@ -38,7 +38,8 @@ QWidget *makeControl(const Row &row, QWidget *parent)
     case Kind::Image: {
         auto *image = new TImage(parent);
         if (!row.picture.isEmpty())
-            image->setFittedPicture(row.picture);
+            image->setFittedPicture(row.picture, row.pictureSize,
+                                    rawPicture(row.prefitted, fitPicture(row.pictureSize, row.place.size())));
         return image;
     }
     case Kind::Button:

@@ -97,7 +97,8 @@ std::vector<Row> makeRows()
 
     // --- Children of the window, with their own children after them ---
     r.push_back({.name = "Image1", .kind = Kind::Image, .place = {0, 756, 160, 144},
-                 .picture = ":/timeruler/picture.png",
+                 .picture = ":/timeruler/picture.png", .pictureSize = {580, 689},
+                 .prefitted = ":/timeruler/picture-121x144.argb32",
                  .description = QStringLiteral("時鐘圖畫")});
     r.push_back({.name = "borderBox", .kind = Kind::Shape, .place = {1040, 136, 65, 65},
                  .pen = Lime, .penWidth = 2});

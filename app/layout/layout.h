@@ -52,6 +52,8 @@ struct Row
     Event event = Event::None;
     QString handler;
     QString picture;                 // images: resource of a picture fitted to the box
+    QSize pictureSize;               // its size in pixels
+    QString prefitted;               // and a copy of it fitted to the box at 96 DPI, bare pixels
     QString description;             // read out while the control has no caption
     QString labelledBy;              // a screen reader names the control by this label's text
     QStringList describedBy;         // ... and describes it by these controls' texts

@@ -1,0 +1,56 @@
+#pragma once
+
+// What the window shows before its start-up set-up has run, found in a
+// picture of it at 96 DPI with the window's top-left corner at (0, 0): the
+// yellow answer panels, the fuchsia arrow over the ruler, and the captions
+// "txt12" and "txt24" where the prepared window shows the time.
+#include <QImage>
+#include <QRect>
+#include <QStringList>
+#include <utility>
+
+namespace startupframes {
+
+inline int pixelsOf(const QImage &frame, const QRect &area, QRgb colour)
+{
+    int n = 0;
+    const QRect r = area.intersected(frame.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += (frame.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return n;
+}
+
+inline int differingPixels(const QImage &a, const QImage &b, const QRect &area)
+{
+    int n = 0;
+    const QRect r = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return n;
+}
+
+// The placeholders `frame` shows, named; `prepared` is a picture of the
+// window after its set-up. Both at 96 DPI, one pixel per layout pixel. A
+// frame without the time texts' navy at all (the window not painted yet)
+// shows none.
+inline QStringList placeholdersIn(const QImage &frame, const QImage &prepared)
+{
+    const QRgb LightYellow = qRgb(255, 255, 128), Fuchsia = qRgb(255, 0, 255), Navy = qRgb(0, 0, 128);
+    QStringList found;
+    if (pixelsOf(frame, QRect(40, 493, 397, 410), LightYellow) > 1000)
+        found << QStringLiteral("the 12-hour answer panel");
+    if (pixelsOf(frame, QRect(852, 340, 397, 410), LightYellow) > 1000)
+        found << QStringLiteral("the 24-hour answer panel");
+    if (pixelsOf(frame, QRect(488, 363, 322, 168), Fuchsia) > 100)
+        found << QStringLiteral("the arrow");
+    for (const auto &[name, area] : {std::pair{"txt12", QRect(42, 361, 389, 96)},
+                                     std::pair{"txt24", QRect(881, 361, 313, 96)}}) {
+        if (pixelsOf(frame, area, Navy) > 20 && differingPixels(frame, prepared, area) > 50)
+            found << QStringLiteral("a caption other than the time at %1").arg(QLatin1String(name));
+    }
+    return found;
+}
+
+} // namespace startupframes
