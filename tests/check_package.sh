@@ -64,7 +64,8 @@ for pkg in fonts-arphic-ukai fonts-arphic-uming fonts-liberation2 fonts-wine fon
            libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qxF "$pkg" <<<"$names" && ok "depends on $pkg" || bad "Depends lacks $pkg"
 done
-# The program uses Qt's private interface: it needs the very Qt it was built with.
+# The program sets Qt's high-DPI factor through Qt's private interface: dpkg-shlibdeps
+# must tie it to the very Qt it was built with.
 grep -qE '(^|, )qt6-base-abi \(= [0-9]+\.[0-9]+\.[0-9]+\)' <<<"$depends" \
   && ok "depends on its Qt's private ABI" || bad "Depends lacks qt6-base-abi (= VERSION)"
 
