@@ -328,12 +328,17 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // Connected to the display before the windows start, and for as long as
+    // they do: an X server resets when its last client leaves (Xvfb as
+    // xvfb-run starts it does), and every window would then start against a
+    // freshly reset server, slowed by the reset (the keymap compiled anew)
+    // and by the server's first full-window frames after it, as on no desktop.
+    QApplication qapp(argc, argv);
     StartupResult results[3];
     runStartups(QString::fromLocal8Bit(argv[0]), runs, results);
     const StartupResult &app = results[int(Window::App)], &labels = results[int(Window::Labels)],
                         &floor = results[int(Window::Floor)];
 
-    QApplication qapp(argc, argv);
     TForm1 form;
     form.placeOnScreen();
     form.show();
