@@ -55,13 +55,17 @@ double median(std::vector<double> v)
 }
 
 // Child process: start the window (the program's, the two labels' or the
-// floor), wait for the first frame painted once the window is active (for
-// the program: once its set-up has run), report and leave.
+// floor) and wait until it is active and its first finished frame is on
+// screen, whichever comes last; report and leave. A bare window's every
+// frame is finished, the program's only once its set-up has run. A window
+// that painted its finished frame before the activation arrived ends at the
+// activation, with no further frame asked of it: the program paints once
+// after its activation, and the others must not be charged a frame more.
 class FirstFrame : public QObject
 {
 public:
-    FirstFrame(QWidget *window, std::function<bool()> ready, qint64 startNs)
-        : m_window(window), m_ready(std::move(ready)), m_start(startNs)
+    FirstFrame(QWidget *window, std::function<bool()> finished, qint64 startNs)
+        : m_window(window), m_finished(std::move(finished)), m_start(startNs)
     {
         window->installEventFilter(this);
     }
@@ -71,36 +75,35 @@ protected:
     {
         if (m_done)
             return false;
-        if (event->type() == QEvent::WindowActivate) {
-            // A window that painted before it was activated is asked for a
-            // frame once active, so that every window ends on the same kind
-            // of frame.
-            QTimer::singleShot(0, m_window, [this] {
-                if (!m_done && m_ready())
-                    m_window->update();
-            });
-        }
-        if (event->type() == QEvent::Paint && m_ready()) {
-            m_done = true;
-            // The frame is flushed when painting returns to the loop.
-            QTimer::singleShot(0, qApp, [this] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                                     + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-                std::printf("startup_ms=%.3f cpu_ms=%.3f peak_kb=%ld\n", (nowNs() - m_start) / 1e6,
-                            cpuMs, peakRssKb());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
-        }
+        if (event->type() == QEvent::Paint && m_finished())
+            m_painted = true;
+        // The frame is flushed, and the activation known to the widget, once
+        // the event returns to the loop.
+        if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, qApp, [this] { reportIfShown(); });
         return false;
     }
 
 private:
+    void reportIfShown()
+    {
+        if (m_done || !m_painted || !m_window->isActiveWindow())
+            return;
+        m_done = true;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                             + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        std::printf("startup_ms=%.3f cpu_ms=%.3f peak_kb=%ld\n", (nowNs() - m_start) / 1e6, cpuMs,
+                    peakRssKb());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
     QWidget *m_window;
-    std::function<bool()> m_ready;
+    std::function<bool()> m_finished;
     qint64 m_start;
+    bool m_painted = false;
     bool m_done = false;
 };
 
@@ -139,19 +142,18 @@ int runChild(const QString &which, qint64 startNs, int argc, char **argv)
 {
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
-    std::function<bool()> ready;
+    std::function<bool()> finished = [] { return true; };
     if (which == QLatin1String("app")) {
         auto *form = new TForm1;
         form->placeOnScreen();
-        ready = [form] { return form->Tag == 1; };
+        finished = [form] { return form->Tag == 1; };
         window.reset(form);
     } else {
         window = bareWindow();
         if (which == QLatin1String("labels"))
             addTimeLabels(window.get());
-        ready = [w = window.get()] { return w->isActiveWindow(); };
     }
-    FirstFrame probe(window.get(), ready, startNs);
+    FirstFrame probe(window.get(), finished, startNs);
     window->show();
     window->activateWindow();
     QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(2); });
@@ -328,12 +330,17 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // Connected to the display before the windows start, and for as long as
+    // they do: an X server resets when its last client leaves (Xvfb as
+    // xvfb-run starts it does), and every window would then start against a
+    // freshly reset server, slowed by the reset (the keymap compiled anew)
+    // and by the server's first full-window frames after it, as on no desktop.
+    QApplication qapp(argc, argv);
     StartupResult results[3];
     runStartups(QString::fromLocal8Bit(argv[0]), runs, results);
     const StartupResult &app = results[int(Window::App)], &labels = results[int(Window::Labels)],
                         &floor = results[int(Window::Floor)];
 
-    QApplication qapp(argc, argv);
     TForm1 form;
     form.placeOnScreen();
     form.show();
