@@ -455,7 +455,9 @@ QImage &TImage::canvas()
         m_canvas.setDevicePixelRatio(dpr);
         m_canvas.fill(Qt::white);
         // The canvas covers the control: nothing below it needs painting.
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        // Drawn smaller than its layout, the control's last device column
+        // can fall partly outside the canvas: then what lies below paints it.
+        setAttribute(Qt::WA_OpaquePaintEvent, dpr >= 1);
     }
     return m_canvas;
 }

@@ -5,6 +5,7 @@
 #include "scaling.h"
 
 #include <QImage>
+#include <QScreen>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -19,6 +20,7 @@ private slots:
     void cleanupTestCase() { m_form.reset(); }
     void windowScalesAsOnePiece();
     void panelsStillCoverTheirTexts();
+    void rulerEdgeIsRepainted();
     void pointerBoxSitsOnTheMinuteLine_data();
     void pointerBoxSitsOnTheMinuteLine();
     void rulerPressLandsOnItsRow_data();
@@ -75,6 +77,25 @@ void ScalingTest::panelsStillCoverTheirTexts()
             QVERIFY(shot.pixelColor(x, y) != QColor(0, 0, 128));
     QCOMPARE(shot.pixelColor(int((text.left() + 5) * m_scale), int((text.bottom() - 2) * m_scale)), panel);
     click(m_form->cbShow12and24);
+}
+
+// On the screen itself, where the ruler picture meets the scroll bar: below a
+// scale of 1 that device column lies partly outside the picture. It shows
+// white, not what was there before (black at start, then the yellow of the
+// scroll hint once the hint has gone).
+void ScalingTest::rulerEdgeIsRepainted()
+{
+    if (m_scale >= 1)
+        QSKIP("at 1 and above Qt scales the window's drawing itself");
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QImage shot = m_form->screen()->grabWindow(m_form->winId()).toImage();
+    QCOMPARE(shot.size(), (QSizeF(1280, 900) * m_scale).toSize());
+    const QPoint panel = m_form->paneTimeLine->pos();
+    const int edge = int((panel.x() + m_form->imgTimeLine->width()) * m_scale);
+    int other = 0;
+    for (int y = int((panel.y() + 2) * m_scale); y < int((panel.y() + 677) * m_scale); ++y)
+        other += shot.pixelColor(edge, y) != QColor(Qt::white);
+    QVERIFY2(other == 0, qPrintable(QStringLiteral("%1 pixels not white in column %2").arg(other).arg(edge)));
 }
 
 void ScalingTest::pointerBoxSitsOnTheMinuteLine_data()
