@@ -38,9 +38,31 @@ void installSubstitutes()
     QFont::insertSubstitutions(Symbol, {SymbolFace});
 }
 
+namespace {
+// The installed faces a layout face resolves to, first the one that shows
+// it. Naming them directly spares Qt from asking fontconfig for a fallback
+// list of the layout's name before it turns to the substitutes: that is
+// most of the cost of loading a face, once per face and writing system.
+QStringList installedFaces(const QString &family)
+{
+    if (family == Kai)
+        return {KaiFace, MingFace};
+    if (family == Ming)
+        return {MingFace, KaiFace};
+    if (family == Arial)
+        return {SansFace, MingFace};
+    if (family == TimesNewRoman)
+        return {SerifFace, MingFace};
+    if (family == Symbol)
+        return {SymbolFace};
+    return {family}; // Tahoma is installed under its own name, or substituted
+}
+} // namespace
+
 QFont face(const QString &family, int pixelHeight)
 {
-    QFont font(family);
+    QFont font;
+    font.setFamilies(installedFaces(family));
     font.setPixelSize(pixelHeight);
     font.setBold(false);
     font.setItalic(false);
@@ -64,7 +86,9 @@ Cell cell(const QFont &font, const QFontMetrics &metrics)
 
 bool isSymbolFace(const QFont &font)
 {
-    return font.family() == Symbol;
+    // The symbol face's glyphs are shown from the face that stands in for
+    // it, which shows nothing else in this program.
+    return font.family() == Symbol || font.family() == SymbolFace;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -565,6 +566,27 @@ void ControlsTest::facesMapToInstalledSubstitutes()
     const QFont font = fonts::face(face, 24);
     QCOMPARE(QFontInfo(font).family(), installed);
     QCOMPARE(QFontInfo(font).pixelSize(), 24);
+    QCOMPARE(fonts::isSymbolFace(font), face == fonts::Symbol);
+
+    // The face measures and draws every kind of text the window shows,
+    // the Chinese that falls back to another face included, exactly as the
+    // layout's own name does through its substitutes.
+    QFont byName(face);
+    byName.setPixelSize(24);
+    const QString text = QStringLiteral("上午12時0分 PM 23:59 ") + QChar(0x21E8) + QChar(0x2714);
+    const QFontMetrics fm(font), nameFm(byName);
+    QCOMPARE(fm.horizontalAdvance(text), nameFm.horizontalAdvance(text));
+    QCOMPARE(fm.ascent(), nameFm.ascent());
+    QCOMPARE(fm.height(), nameFm.height());
+    const auto drawn = [&text](const QFont &f) {
+        QImage image(400, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(f);
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+        return image;
+    };
+    QCOMPARE(drawn(font), drawn(byName));
 }
 
 void ControlsTest::symbolCaptionsShowTheirGlyphs()
