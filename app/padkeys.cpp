@@ -9,19 +9,32 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The pad's tiles (the labels that count every press), in reading order.
+QList<TLabel *> tilesOf(const TPanel *pane)
+{
+    QList<TLabel *> tiles;
+    for (TLabel *label : pane->findChildren<TLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->clicksOnEveryPress())
+            tiles.append(label);
+    }
+    std::ranges::stable_sort(tiles, {}, [](const QWidget *w) { return std::pair(w->y(), w->x()); });
+    return tiles;
+}
+
+} // namespace
 
 PadKeys::PadKeys(TForm1 *form)
     : QObject(form)
     , m_form(form)
 {
-    TForm1 &f = *form;
     m_pads = {{
-        {f.pane12, f.btn12Okay, f.Button4,
-         {f.Opt12, f.Label9, f.Label20, f.Label21, f.Label26, f.Label10, f.Label11, f.Label22, f.Label7,
-          f.Label8, f.Label12, f.Label13, f.Label14, f.Label15, f.Label16, f.Label17, f.Label18, f.Label19}},
-        {f.pane24, f.btn24okay, f.Button3,
-         {f.Opt24, f.Label27, f.Label28, f.Label29, f.Label43, f.Label32, f.Label31, f.Label30, f.Label33,
-          f.Label34, f.Label35, f.Label36, f.Label37, f.Label38, f.Label39, f.Label40, f.Label41, f.Label42}},
+        {form->pane12, form->btn12Okay, form->Button4, tilesOf(form->pane12)},
+        {form->pane24, form->btn24okay, form->Button3, tilesOf(form->pane24)},
     }};
     for (const Pad &pad : m_pads) {
         QWidget *previous = pad.cancel;

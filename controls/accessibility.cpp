@@ -27,7 +27,6 @@ public:
             m_sources.append(source);
             connect(source, &PaintedControl::textChanged, this, &TextRelation::update);
         }
-        update();
     }
 
     Kind kind() const { return m_kind; }
@@ -59,15 +58,14 @@ public:
     }
 
 private:
+    // The text is read when a reader asks for it; a change only says so.
+    // The ruler's description changes on every step of the scroll bar, where
+    // nothing but an event for a listening reader is worth its time.
     void update()
     {
-        auto *control = static_cast<QWidget *>(parent());
-        if (m_kind == Description) {
-            control->setAccessibleDescription(text());
-        } else {
-            QAccessibleEvent event(control, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        }
+        QAccessibleEvent event(parent(), m_kind == Description ? QAccessible::DescriptionChanged
+                                                               : QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
 
     Kind m_kind;
@@ -139,6 +137,10 @@ public:
         const TextRelation *label = TextRelation::of(widget(), TextRelation::Label);
         if (t == QAccessible::Name && label)
             return label->text();
+        if (t == QAccessible::Description) {
+            if (const TextRelation *description = TextRelation::of(widget(), TextRelation::Description))
+                return description->text();
+        }
         // A labelled control's own text says what it is beyond its label.
         if (t == QAccessible::Description && label && widget()->accessibleDescription().isEmpty())
             return widget()->accessibleName();
