@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "layout.h"
 #include "options.h"
 #include "platform.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 {
     const options::Scale scale = options::fromCommandLine(argc, argv);
     platform::select();
+    fonts::loadConfiguration();
     QApplication app(argc, argv);
     scaling::applyFor(scale);
     QApplication::setApplicationName(QStringLiteral("timeruler"));

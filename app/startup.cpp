@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "controls.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -32,6 +34,9 @@ void FirstFrameHold::release()
     m_holding = false;
     m_fallback.stop();
     m_window->removeEventFilter(this);
+    // The frame measures the labels it shows; the others wait until it is out.
+    labelfitting::fitShown(m_window);
+    afterFirstFrame(m_window, [window = m_window] { labelfitting::release(window); });
     m_window->setUpdatesEnabled(true);
     if (m_window->isVisible())
         m_window->repaint();

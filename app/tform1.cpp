@@ -37,6 +37,8 @@ TForm1::TForm1(QWidget *parent)
     setPalette(p);
     setAutoFillBackground(true);
 
+    // Labels measure their texts when the first frame needs them (see FirstFrameHold).
+    labelfitting::hold(this);
     layout::build(this);
     resolveComponents();
     bindEvents();

@@ -9,6 +9,7 @@
 //                                     for profilers such as callgrind)
 #include "buttons.h"
 #include "controls.h"
+#include "fonts.h"
 #include "tform1.h"
 #include "ttimer.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <sys/resource.h>
@@ -67,13 +69,15 @@ public:
     FirstFrame(QWidget *window, std::function<bool()> finished, qint64 startNs)
         : m_window(window), m_finished(std::move(finished)), m_start(startNs)
     {
-        window->installEventFilter(this);
+        // On the application, so that the probe hears of each frame before
+        // any of the window's own filters and the work they start after it.
+        qApp->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_done)
+        if (m_done || watched != m_window)
             return false;
         if (event->type() == QEvent::Paint && m_finished())
             m_painted = true;
@@ -97,7 +101,9 @@ private:
         std::printf("startup_ms=%.3f cpu_ms=%.3f peak_kb=%ld\n", (nowNs() - m_start) / 1e6, cpuMs,
                     peakRssKb());
         std::fflush(stdout);
-        QCoreApplication::exit(0);
+        // Nothing after the frame counts; leaving at once also keeps the
+        // window's tear-down out of profiles of the child.
+        std::_Exit(0);
     }
 
     QWidget *m_window;
@@ -140,6 +146,8 @@ void addTimeLabels(QWidget *window)
 
 int runChild(const QString &which, qint64 startNs, int argc, char **argv)
 {
+    if (which == QLatin1String("app"))
+        fonts::loadConfiguration(); // as the program's entry does
     QApplication app(argc, argv);
     std::unique_ptr<QWidget> window;
     std::function<bool()> finished = [] { return true; };

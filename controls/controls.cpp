@@ -246,9 +246,71 @@ void TLabel::setFillColor(std::optional<QColor> fill)
     update();
 }
 
+namespace {
+// How far a window holds its labels' measuring (see labelfitting).
+enum class FitHold { None, All, Hidden };
+const char *const FitHoldProperty = "labelFitHold";
+
+FitHold fitHoldOf(const QWidget *window)
+{
+    return FitHold(window->property(FitHoldProperty).toInt());
+}
+
+void setFitHold(QWidget *window, FitHold hold)
+{
+    window->setProperty(FitHoldProperty, int(hold));
+}
+
+void fitPending(QWidget *window, bool shownOnly)
+{
+    for (TLabel *label : window->findChildren<TLabel *>())
+        if (label->fitPending() && (!shownOnly || label->isVisible()))
+            label->fitToText();
+}
+} // namespace
+
+namespace labelfitting {
+void hold(QWidget *window)
+{
+    setFitHold(window, FitHold::All);
+}
+
+void fitShown(QWidget *window)
+{
+    if (fitHoldOf(window) != FitHold::All)
+        return;
+    setFitHold(window, FitHold::Hidden);
+    fitPending(window, true);
+}
+
+void release(QWidget *window)
+{
+    if (fitHoldOf(window) == FitHold::None)
+        return;
+    setFitHold(window, FitHold::None);
+    fitPending(window, false);
+}
+} // namespace labelfitting
+
+bool TLabel::fitHeld() const
+{
+    switch (fitHoldOf(window())) {
+    case FitHold::All:
+        return true;
+    case FitHold::Hidden:
+        return !isVisible();
+    case FitHold::None:
+        break;
+    }
+    return false;
+}
+
 void TLabel::fitToText()
 {
     if (!m_autoSize)
+        return;
+    m_fitPending = fitHeld();
+    if (m_fitPending)
         return;
     const QFont font = shownFont();
     const QString text = shownText();
@@ -279,6 +341,13 @@ void TLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         fitToText();
     PaintedControl::changeEvent(event);
+}
+
+void TLabel::showEvent(QShowEvent *event)
+{
+    if (m_fitPending)
+        fitToText();
+    PaintedControl::showEvent(event);
 }
 
 void TLabel::paintEvent(QPaintEvent *)

@@ -111,17 +111,34 @@ public:
 
     // Re-measures an auto-size label (after a caption or font change).
     void fitToText();
+    // Whether the label has yet to measure its text (see labelfitting).
+    bool fitPending() const { return m_fitPending; }
 
 protected:
     void captionChanged() override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool fitHeld() const;
+
     bool m_autoSize = true;
+    bool m_fitPending = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     std::optional<QColor> m_fill;
 };
+
+// While a window prepares its first frame, its auto-size labels hold off
+// measuring their texts, so that the faces of texts the frame does not show
+// are not loaded before it. hold() starts that; fitShown() measures the labels
+// in view, after which a hidden label measures when it is shown; release()
+// measures the rest and ends it. Every label has its size once the hold ends.
+namespace labelfitting {
+void hold(QWidget *window);
+void fitShown(QWidget *window);
+void release(QWidget *window);
+} // namespace labelfitting
 
 // A panel: optional raised 1-pixel bevel, caption centred. Without a fill of
 // its own it shows its parent's background, never the windowed controls

@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -17,6 +19,26 @@ const QString SymbolFace = QStringLiteral("DejaVu Sans");
 // Wine's Tahoma lives outside fontconfig's folders.
 const QString TahomaFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
 } // namespace
+
+bool loadConfiguration()
+{
+    // What fontconfig's own first use would load, less one step: that also
+    // parses every configuration template on the system (about forty files)
+    // for its listing tool, which nothing here asks for.
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return false;
+    bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue);
+    if (loaded) {
+        // Without a cache folder every start would scan the font files.
+        FcStrList *cacheDirs = FcConfigGetCacheDirs(config);
+        loaded = cacheDirs && FcStrListNext(cacheDirs);
+        FcStrListDone(cacheDirs);
+    }
+    loaded = loaded && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+    FcConfigDestroy(config); // the current configuration keeps its own reference
+    return loaded;
+}
 
 void installSubstitutes()
 {
@@ -46,13 +68,13 @@ namespace {
 QStringList installedFaces(const QString &family)
 {
     if (family == Kai)
-        return {KaiFace, MingFace};
+        return {KaiFace};
     if (family == Ming)
-        return {MingFace, KaiFace};
+        return {MingFace};
     if (family == Arial)
         return {SansFace, MingFace};
     if (family == TimesNewRoman)
-        return {SerifFace, MingFace};
+        return {SerifFace};
     if (family == Symbol)
         return {SymbolFace};
     return {family}; // Tahoma is installed under its own name, or substituted

@@ -15,6 +15,12 @@ inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
 inline const QString Tahoma = QStringLiteral("Tahoma");
 inline const QString Symbol = QStringLiteral("Wingdings");
 
+// Loads the system's font configuration as fontconfig's first use would, only
+// faster, and makes it the current one. Call it before anything uses fonts
+// (before the QApplication exists); when it fails, fontconfig loads its
+// configuration itself at its first use. Returns whether it loaded.
+bool loadConfiguration();
+
 // Registers the substitutes with Qt. Safe to call more than once; must run
 // after the QGuiApplication exists.
 void installSubstitutes();
