@@ -193,6 +193,9 @@ private:
     void cancel(const AnswerSide &side);
     void closeMarked(const AnswerSide &side);
 
+    // Clears the ruler's canvas and draws the day on it.
+    void drawRuler(QObject *Sender);
+
     void resolveComponents();
     void bindEvents();
     void onFocusWindowChanged(QWindow *focusWindow);

@@ -4,12 +4,11 @@
 
 #include "buttons.h"
 #include "controls.h"
-#include "fonts.h"
+#include "dayruler.h"
 #include "formutil.h"
 #include "pointer.h"
-#include "rulerpicture.h"
-#include "smallscale.h"
 #include "stacking.h"
+#include "startup.h"
 #include "timetext.h"
 #include "ttimer.h"
 
@@ -24,12 +23,17 @@ using namespace formutil;
 void TForm1::btnStartClick(QObject *Sender)
 {
     txt24->setCaption(QStringLiteral("00:00"));
-    {
-        QImage &picture = imgTimeLine->canvas();
-        QPainter painter(&picture);
-        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(picture.deviceIndependentSize())), Qt::white);
+    // The start-up frame shows the day as the build drew it, where that copy
+    // fits the canvas; the window draws its own as soon as the frame is out.
+    const QImage prebuilt = m_firstFrame->holding() ? dayruler::prebuilt() : QImage();
+    if (!prebuilt.isNull() && imgTimeLine->setCanvas(prebuilt)) {
+        afterFirstFrame(this, [this, Sender] {
+            imgTimeLine->setCanvas(QImage());
+            drawRuler(Sender);
+        });
+    } else {
+        drawRuler(Sender);
     }
-    DrawLine(Sender);
     timPointer->setMinimum(0);
     timPointer->setMaximum(1440);
     timIndex->setGeometry(80, 15, 190, 30);
@@ -37,15 +41,19 @@ void TForm1::btnStartClick(QObject *Sender)
     btnStart->hide();
 }
 
+void TForm1::drawRuler(QObject *Sender)
+{
+    {
+        QImage &picture = imgTimeLine->canvas();
+        QPainter painter(&picture);
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(picture.deviceIndependentSize())), Qt::white);
+    }
+    DrawLine(Sender);
+}
+
 void TForm1::DrawLine(QObject *)
 {
-    QImage &picture = imgTimeLine->canvas();
-    QPainter painter(&picture);
-    smallscale::fit(painter);
-    const int pixels = fonts::pointsToPixels(16);
-    const QSizeF size = picture.deviceIndependentSize();
-    ruler::drawDay(painter, int(size.width()), int(size.height()),
-                   fonts::face(fonts::Arial, pixels), fonts::face(fonts::Ming, pixels));
+    dayruler::draw(imgTimeLine->canvas());
     imgTimeLine->update();
 }
 

@@ -468,13 +468,21 @@ TImage::TImage(QWidget *parent)
 {
 }
 
-QImage rawPicture(const QString &resource, QSize size)
+QImage rawPicture(const QString &resource, QSize size, QImage::Format format)
 {
     const QResource raw(resource);
-    const QByteArray pixels = raw.uncompressedData();
-    if (size.isEmpty() || pixels.size() != qsizetype(size.width()) * size.height() * 4)
+    const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+    if (size.isEmpty() || !raw.isValid())
         return {};
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    if (raw.compressionAlgorithm() == QResource::NoCompression && raw.size() == bytes
+        && reinterpret_cast<quintptr>(raw.data()) % 4 == 0) {
+        // The program's own read-only data: pages are read in as they are drawn.
+        return QImage(raw.data(), size.width(), size.height(), size.width() * 4, format);
+    }
+    const QByteArray pixels = raw.uncompressedData();
+    if (pixels.size() != bytes)
+        return {};
+    QImage picture(size, format);
     for (int y = 0; y < size.height(); ++y)
         std::memcpy(picture.scanLine(y), pixels.constData() + qsizetype(y) * size.width() * 4,
                     size_t(size.width()) * 4);
@@ -529,6 +537,20 @@ QImage &TImage::canvas()
         setAttribute(Qt::WA_OpaquePaintEvent, dpr >= 1);
     }
     return m_canvas;
+}
+
+bool TImage::setCanvas(const QImage &picture)
+{
+    if (picture.isNull()) {
+        m_canvas = QImage();
+        return true;
+    }
+    const qreal dpr = devicePixelRatioF();
+    if (picture.size() != size() * dpr || picture.devicePixelRatio() != dpr)
+        return false;
+    m_canvas = picture;
+    setAttribute(Qt::WA_OpaquePaintEvent, dpr >= 1);
+    return true;
 }
 
 void TImage::paintEvent(QPaintEvent *event)

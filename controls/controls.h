@@ -191,9 +191,12 @@ private:
 // direction with its proportions kept; drawn from the box's top-left corner.
 QSize fitPicture(QSize picture, QSize box);
 
-// A picture kept as bare premultiplied ARGB32 pixels of the given size, rows
-// top to bottom, read without any image decoder; null if it is not that.
-QImage rawPicture(const QString &resource, QSize size);
+// A picture kept as bare 32-bit pixels of the given size and format (by
+// default premultiplied ARGB32), rows top to bottom, read without any image
+// decoder; null if it is not that. A resource stored uncompressed is shown
+// where it lies, without a copy.
+QImage rawPicture(const QString &resource, QSize size,
+                  QImage::Format format = QImage::Format_ARGB32_Premultiplied);
 
 // An image. Either shows a picture fitted to its box, or owns a drawing
 // surface (canvas) made at its first use with the control's size at that
@@ -219,6 +222,10 @@ public:
     // the screen's, so the picture stays sharp under high-DPI scaling.
     QImage &canvas();
     bool hasCanvas() const { return !m_canvas.isNull(); }
+    // Makes a ready picture the canvas, if it has the canvas's size in device
+    // pixels at the screen's pixel ratio; a null picture drops the canvas, so
+    // that the next use makes a new one. Returns whether the picture is in.
+    bool setCanvas(const QImage &picture);
 
 signals:
     void onMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

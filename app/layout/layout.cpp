@@ -20,6 +20,16 @@ Font windowFont()
     return {fonts::Tahoma, 11, WindowText};
 }
 
+Font rulerMarks()
+{
+    return {fonts::Arial, fonts::pointsToPixels(16), WindowText};
+}
+
+Font rulerWords()
+{
+    return {fonts::Ming, fonts::pointsToPixels(16), WindowText};
+}
+
 namespace {
 
 const Qt::Alignment CentreTop = Qt::AlignHCenter | Qt::AlignTop;

@@ -86,6 +86,11 @@ QPoint windowPlace(const QRect &primaryScreen, const QPoint &desktopTopLeft);
 // The window's own default font, used by controls without a font of their own.
 Font windowFont();
 
+// The ruler's hour marks (Arial, 16 points) and its Chinese words, drawn at
+// the same character height in the Ming face.
+Font rulerMarks();
+Font rulerWords();
+
 const std::vector<Row> &rows();
 
 } // namespace layout
