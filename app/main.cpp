@@ -13,8 +13,9 @@ int main(int argc, char *argv[])
 {
     const options::Scale scale = options::fromCommandLine(argc, argv);
     platform::select();
-    fonts::loadConfiguration();
+    fonts::Configuration fontConfiguration; // loads while the application starts
     QApplication app(argc, argv);
+    fontConfiguration.install();
     scaling::applyFor(scale);
     QApplication::setApplicationName(QStringLiteral("timeruler"));
     QApplication::setApplicationDisplayName(layout::WindowCaption);

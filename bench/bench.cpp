@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <sys/resource.h>
@@ -146,9 +147,13 @@ void addTimeLabels(QWidget *window)
 
 int runChild(const QString &which, qint64 startNs, int argc, char **argv)
 {
+    // The program's entry loads the font configuration while the application starts.
+    std::optional<fonts::Configuration> fontConfiguration;
     if (which == QLatin1String("app"))
-        fonts::loadConfiguration(); // as the program's entry does
+        fontConfiguration.emplace();
     QApplication app(argc, argv);
+    if (fontConfiguration)
+        fontConfiguration->install();
     std::unique_ptr<QWidget> window;
     std::function<bool()> finished = [] { return true; };
     if (which == QLatin1String("app")) {

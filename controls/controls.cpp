@@ -51,7 +51,11 @@ bool PaintedControl::isClickable() const
 void PaintedControl::updateAccessibleName()
 {
     QString name = fonts::isSymbolFace(font()) ? fonts::symbolNames(m_caption) : m_caption;
-    setAccessibleName(name.isEmpty() ? m_description : name);
+    if (name.isEmpty())
+        name = m_description;
+    // Each setting is announced to screen readers; announce changes only.
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 void PaintedControl::changeEvent(QEvent *event)

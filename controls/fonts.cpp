@@ -17,17 +17,16 @@ const QString SansFace = QStringLiteral("Liberation Sans");
 const QString SerifFace = QStringLiteral("Liberation Serif");
 const QString SymbolFace = QStringLiteral("DejaVu Sans");
 // Wine's Tahoma lives outside fontconfig's folders.
-const QString TahomaFile = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+constexpr char TahomaPath[] = "/usr/share/wine/fonts/tahoma.ttf";
+const QString TahomaFile = QString::fromLatin1(TahomaPath);
 } // namespace
 
-bool loadConfiguration()
+namespace {
+FcConfig *loadSystemConfiguration()
 {
-    // What fontconfig's own first use would load, less one step: that also
-    // parses every configuration template on the system (about forty files)
-    // for its listing tool, which nothing here asks for.
     FcConfig *config = FcConfigCreate();
     if (!config)
-        return false;
+        return nullptr;
     bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue);
     if (loaded) {
         // Without a cache folder every start would scan the font files.
@@ -35,9 +34,39 @@ bool loadConfiguration()
         loaded = cacheDirs && FcStrListNext(cacheDirs);
         FcStrListDone(cacheDirs);
     }
-    loaded = loaded && FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
-    FcConfigDestroy(config); // the current configuration keeps its own reference
-    return loaded;
+    if (!loaded || !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    // Wine's Tahoma joins as an application font, read here rather than on
+    // the window's thread (Qt would otherwise add it in installSubstitutes).
+    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(TahomaPath));
+    return config;
+}
+} // namespace
+
+Configuration::Configuration()
+    : m_loading(std::async(std::launch::async, loadSystemConfiguration))
+{
+}
+
+Configuration::~Configuration()
+{
+    if (m_loading.valid())
+        if (FcConfig *config = m_loading.get())
+            FcConfigDestroy(config);
+}
+
+bool Configuration::install()
+{
+    if (!m_loading.valid())
+        return false;
+    FcConfig *config = m_loading.get();
+    if (!config)
+        return false;
+    const bool installed = FcConfigSetCurrent(config);
+    FcConfigDestroy(config); // the current configuration holds a reference of its own
+    return installed;
 }
 
 void installSubstitutes()

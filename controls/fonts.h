@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <future>
+
+struct _FcConfig;
 
 // Font faces named by the window's layout, mapped in this one place to the
 // free faces installed from Debian.
@@ -15,11 +18,27 @@ inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
 inline const QString Tahoma = QStringLiteral("Tahoma");
 inline const QString Symbol = QStringLiteral("Wingdings");
 
-// Loads the system's font configuration as fontconfig's first use would, only
-// faster, and makes it the current one. Call it before anything uses fonts
-// (before the QApplication exists); when it fails, fontconfig loads its
-// configuration itself at its first use. Returns whether it loaded.
-bool loadConfiguration();
+// Loads the system's font configuration as fontconfig's first use would, less
+// the parsing of every configuration template on the system (about forty
+// files) that only fontconfig's listing tool reads. It loads on a thread of
+// its own, so start it before the QApplication, which uses no fonts, and
+// install it before anything does. Where loading fails, or it is never
+// installed, fontconfig loads its configuration itself at its first use.
+class Configuration
+{
+public:
+    Configuration();
+    ~Configuration();
+    Configuration(const Configuration &) = delete;
+    Configuration &operator=(const Configuration &) = delete;
+
+    // Waits for the loading and makes the configuration fontconfig's
+    // current one. Returns whether it did.
+    bool install();
+
+private:
+    std::future<_FcConfig *> m_loading;
+};
 
 // Registers the substitutes with Qt. Safe to call more than once; must run
 // after the QGuiApplication exists.

@@ -195,10 +195,12 @@ void AccessibilityTest::nameFollowsTheText()
     auto *w = m_form->findChild<PaintedControl *>(control);
     QVERIFY(w);
     QAccessibleInterface *iface = accessible(w);
+    const QString before = iface->text(QAccessible::Name);
     QTestAccessibility::clearEvents();
     w->setCaption(caption);
     QCOMPARE(iface->text(QAccessible::Name), name);
-    QVERIFY(sawEvent(w, QAccessible::NameChanged));
+    // A reader hears of every change of name, and of nothing else.
+    QCOMPARE(sawEvent(w, QAccessible::NameChanged), name != before);
 }
 
 void AccessibilityTest::choiceButtonsCarryTheirCheckedState()
