@@ -21,7 +21,6 @@ constexpr char TahomaPath[] = "/usr/share/wine/fonts/tahoma.ttf";
 const QString TahomaFile = QString::fromLatin1(TahomaPath);
 } // namespace
 
-namespace {
 FcConfig *loadSystemConfiguration()
 {
     FcConfig *config = FcConfigCreate();
@@ -43,7 +42,6 @@ FcConfig *loadSystemConfiguration()
     FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(TahomaPath));
     return config;
 }
-} // namespace
 
 Configuration::Configuration()
     : m_loading(std::async(std::launch::async, loadSystemConfiguration))
@@ -104,9 +102,11 @@ QStringList installedFaces(const QString &family)
         return {SansFace, MingFace};
     if (family == TimesNewRoman)
         return {SerifFace};
+    if (family == Tahoma) // installed under its own name; where it is missing, Sans stands in
+        return {Tahoma, SansFace, MingFace};
     if (family == Symbol)
         return {SymbolFace};
-    return {family}; // Tahoma is installed under its own name, or substituted
+    return {family};
 }
 } // namespace
 

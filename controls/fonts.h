@@ -24,6 +24,10 @@ inline const QString Symbol = QStringLiteral("Wingdings");
 // its own, so start it before the QApplication, which uses no fonts, and
 // install it before anything does. Where loading fails, or it is never
 // installed, fontconfig loads its configuration itself at its first use.
+// What Configuration loads, made on the calling thread and not made current;
+// null where it cannot be loaded. The caller owns it (FcConfigDestroy).
+_FcConfig *loadSystemConfiguration();
+
 class Configuration
 {
 public:

@@ -8,6 +8,8 @@
 #include "taps.h"
 #include "ttimer.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
@@ -48,6 +50,7 @@ private slots:
     void scrollThumbIsAtLeastAsTallAsTheBarIsWide();
     void timerRestartsWhenEnabled();
     void autoSizeFollowsText();
+    void heldLabelsMeasureWhenShownOrReleased();
     void outlinesAndBevelsLieInsideTheBounds();
     void alignedControlsFillTheirStrips();
     void fitPicture_data();
@@ -55,6 +58,7 @@ private slots:
     void facesMapToInstalledSubstitutes_data();
     void facesMapToInstalledSubstitutes();
     void symbolCaptionsShowTheirGlyphs();
+    void fontConfigurationIsTheSystemsOwn();
     void messageBoxIsModalWithOneOk();
 };
 
@@ -448,6 +452,53 @@ void ControlsTest::autoSizeFollowsText()
     QCOMPARE(fixed->size(), QSize(313, 96));
 }
 
+// While a window holds its labels' measuring, a label keeps its place's size
+// until the frame needs it: those in view measure at fitShown(), a hidden one
+// when it is shown, the rest at release(); from then on, at once again.
+void ControlsTest::heldLabelsMeasureWhenShownOrReleased()
+{
+    const QString text = QStringLiteral("正確答案");
+    QWidget window;
+    window.resize(400, 300);
+    labelfitting::hold(&window);
+    const auto label = [&](QWidget *parent) {
+        auto *l = new TLabel(parent);
+        l->setFont(fonts::face(fonts::Kai, 24));
+        l->setGeometry(10, 10, 5, 5);
+        l->setCaption(text);
+        return l;
+    };
+    TLabel *inView = label(&window);
+    auto *pane = new TPanel(&window);
+    pane->setGeometry(0, 100, 300, 100);
+    TLabel *shownLater = label(pane);
+    TLabel *hidden = label(pane);
+    hidden->hide();
+    pane->hide();
+    const QFontMetrics fm(inView->font());
+    const QSize measured(fm.horizontalAdvance(text), fm.height());
+
+    window.show();
+    for (TLabel *l : {inView, shownLater, hidden}) {
+        QVERIFY(l->fitPending());
+        QCOMPARE(l->size(), QSize(5, 5));
+    }
+    labelfitting::fitShown(&window);
+    QCOMPARE(inView->size(), measured);
+    QVERIFY(!inView->fitPending());
+    QVERIFY(shownLater->fitPending());
+
+    pane->show(); // measured before it can paint
+    QCOMPARE(shownLater->size(), measured);
+    QVERIFY(hidden->fitPending());
+
+    labelfitting::release(&window);
+    QCOMPARE(hidden->size(), measured);
+    QVERIFY(!hidden->fitPending());
+    hidden->setCaption(QStringLiteral("正確"));
+    QCOMPARE(hidden->width(), fm.horizontalAdvance(QStringLiteral("正確")));
+}
+
 void ControlsTest::outlinesAndBevelsLieInsideTheBounds()
 {
     QWidget window;
@@ -612,6 +663,72 @@ void ControlsTest::symbolCaptionsShowTheirGlyphs()
     const QRectF ink = QFontMetricsF(arrowFont).tightBoundingRect(fonts::symbolText(arrow));
     QVERIFY2(ink.width() > 0.85 * 128 && ink.width() < 1.1 * 128, qPrintable(QString::number(ink.width())));
     QVERIFY(ink.height() < 168); // fits its panel
+}
+
+namespace {
+QStringList strings(FcStrList *list)
+{
+    QStringList out;
+    while (FcChar8 *s = FcStrListNext(list))
+        out << QString::fromUtf8(reinterpret_cast<const char *>(s));
+    FcStrListDone(list);
+    out.sort();
+    return out;
+}
+
+QStringList fontFiles(FcConfig *config, FcSetName set)
+{
+    QStringList files;
+    if (FcFontSet *fonts = FcConfigGetFonts(config, set))
+        for (int i = 0; i < fonts->nfont; ++i) {
+            FcChar8 *file = nullptr;
+            int index = 0;
+            FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file);
+            FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+            files << QStringLiteral("%1:%2").arg(QString::fromUtf8(reinterpret_cast<const char *>(file))).arg(index);
+        }
+    files.sort();
+    return files;
+}
+
+// The face fontconfig picks for a request, with how it is to be rendered.
+QString match(FcConfig *config, const char *request)
+{
+    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(request));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern *found = FcFontMatch(config, pattern, &result);
+    QString text;
+    if (found) {
+        FcChar8 *name = FcNameUnparse(found);
+        text = QString::fromUtf8(reinterpret_cast<const char *>(name));
+        FcStrFree(name);
+        FcPatternDestroy(found);
+    }
+    FcPatternDestroy(pattern);
+    return text;
+}
+} // namespace
+
+// The font configuration the program loads for itself is the one fontconfig
+// would load: the same files, fonts and choices, with Wine's Tahoma beside.
+void ControlsTest::fontConfigurationIsTheSystemsOwn()
+{
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> ours(fonts::loadSystemConfiguration(), FcConfigDestroy);
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> own(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    QVERIFY(ours && own);
+    QCOMPARE(strings(FcConfigGetConfigFiles(ours.get())), strings(FcConfigGetConfigFiles(own.get())));
+    QCOMPARE(strings(FcConfigGetCacheDirs(ours.get())), strings(FcConfigGetCacheDirs(own.get())));
+    QCOMPARE(fontFiles(ours.get(), FcSetSystem), fontFiles(own.get(), FcSetSystem));
+    const char *tahoma = "/usr/share/wine/fonts/tahoma.ttf";
+    QCOMPARE(fontFiles(ours.get(), FcSetApplication),
+             QFile::exists(QString::fromLatin1(tahoma)) ? QStringList{QStringLiteral("%1:0").arg(QLatin1String(tahoma))}
+                                                        : QStringList{});
+    for (const char *request : {"AR PL UKai TW:pixelsize=24", "AR PL UMing TW:pixelsize=21",
+                                "Liberation Sans:pixelsize=85", "Liberation Serif:pixelsize=32",
+                                "DejaVu Sans:pixelsize=48", "sans-serif:lang=zh-tw"})
+        QCOMPARE(match(ours.get(), request), match(own.get(), request));
 }
 
 void ControlsTest::messageBoxIsModalWithOneOk()

@@ -5,6 +5,7 @@
 #include "startup.h"
 #include "startupframes.h"
 #include "controls.h"
+#include "dayruler.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@ public:
     {
         QImage picture;
         bool prepared;
+        bool tilesMeasured; // the hidden pads' tiles had measured their texts
+        bool rulerFromBuild; // the ruler showed the copy drawn at build time
     };
 
     explicit FrameRecorder(TForm1 *form) : m_form(form) { qApp->installEventFilter(this); }
@@ -63,7 +66,10 @@ private:
             return;
         if (!frames.isEmpty() && frames.last().picture == picture)
             return; // the same frame flushed again
-        frames.append({picture.convertToFormat(QImage::Format_RGB32), m_form->Tag == 1});
+        const bool fromBuild = m_form->imgTimeLine->hasCanvas()
+                               && m_form->imgTimeLine->canvas().constBits() == dayruler::prebuilt().constBits();
+        frames.append({picture.convertToFormat(QImage::Format_RGB32), m_form->Tag == 1,
+                       !m_form->Opt12->fitPending(), fromBuild});
     }
 
     TForm1 *m_form;
@@ -105,6 +111,19 @@ void StartupTest::firstFrameIsThePreparedWindow()
     }
     // The first frame is the whole prepared window, not a part of it.
     QCOMPARE(startupframes::differingPixels(recorder.frames.first().picture, prepared, prepared.rect()), 0);
+
+    // That frame drew no text it did not show: its ruler is the copy drawn at
+    // build time, and the hidden pads' tiles had not measured their texts.
+    // Both are the window's own right after it, the tiles at their sizes.
+    QVERIFY(recorder.frames.first().rulerFromBuild);
+    QVERIFY(!recorder.frames.first().tilesMeasured);
+    QTRY_VERIFY(!form.Opt12->fitPending());
+    QVERIFY(form.imgTimeLine->canvas().constBits() != dayruler::prebuilt().constBits());
+    QCOMPARE(form.imgTimeLine->canvas(), dayruler::prebuilt());
+    for (TLabel *tile : {form.Opt12, form.Label10, form.Label26, form.Label43}) {
+        const QFontMetrics fm(tile->font());
+        QCOMPARE(tile->size(), QSize(fm.horizontalAdvance(tile->caption()), 39));
+    }
 }
 
 void StartupTest::withheldActivationShowsTheLayoutUntilActivated()
@@ -142,6 +161,8 @@ void StartupTest::withheldActivationShowsTheLayoutUntilActivated()
         QVERIFY2(before.contains(QLatin1String(placeholder)), placeholder);
     QVERIFY2(startupframes::placeholdersIn(recorder.frames.last().picture, prepared).isEmpty(),
              qPrintable(startupframes::placeholdersIn(recorder.frames.last().picture, prepared).join(", ")));
+    // Once a frame is out, the window draws its ruler itself.
+    QVERIFY(!recorder.frames.last().rulerFromBuild);
 }
 
 // The copy of the picture made at build time shows exactly what fitting the

@@ -1,6 +1,9 @@
 // The window as built from its layout and prepared by its first activation.
+#include "fonts.h"
 #include "formfixture.h"
+#include "hourmarks.h"
 #include "layout.h"
+#include "timetext.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -24,7 +27,52 @@ private slots:
     void activationComesFromOwnWindowsOnly();
     void exitEndsAtOnceWithTimersPending();
     void everyControlHasAnAccessibleName();
+    void everyTextIsInTheFacesItsFontNames();
 };
+
+// Every text the window can show is drawn from the installed faces its font
+// names: a character none of them has would send fontconfig looking for some
+// other face on the machine, or show as a box.
+void WindowTest::everyTextIsInTheFacesItsFontNames()
+{
+    QList<QPair<QFont, QString>> texts;
+    const auto add = [&texts](const layout::Font &font, const QString &text) {
+        texts.append({fonts::face(font.face, font.pixels), text});
+    };
+    for (const layout::Row &row : layout::rows())
+        if (row.font)
+            add(*row.font, row.caption);
+    const layout::Font timeText{fonts::Arial, 85, {}}, answer{fonts::Tahoma, 48, {}};
+    for (int minute = 0; minute <= 1440; ++minute) {
+        for (const TextLanguage language : {TextLanguage::Chinese, TextLanguage::English}) {
+            const QString text = QString::fromStdString(Time12Text(minute, language));
+            add(timeText, text);
+            add(answer, text); // answers are built from the same pieces
+        }
+        add(timeText, QString::fromStdString(Time24Text(minute)));
+    }
+    for (int hour = 0; hour <= 24; ++hour) {
+        add(layout::rulerMarks(), QString::fromStdString(tim12str(hour)));
+        add(layout::rulerMarks(), QString::fromStdString(tim24str(hour)));
+    }
+    add(layout::rulerWords(), QStringLiteral("午夜正午"));
+    add({fonts::Ming, 20, {}}, QStringLiteral("錯誤：未輸入足夠資料")); // the message box
+
+    for (const auto &[font, caption] : std::as_const(texts)) {
+        const QString text = fonts::isSymbolFace(font) ? fonts::symbolText(caption) : caption;
+        for (const char32_t c : text.toUcs4()) {
+            bool found = false;
+            for (const QString &family : font.families()) {
+                QFont face(family);
+                face.setPixelSize(font.pixelSize());
+                face.setStyleStrategy(QFont::NoFontMerging);
+                found = found || QFontMetrics(face).inFontUcs4(c);
+            }
+            QVERIFY2(found, qPrintable(QStringLiteral("U+%1 of \"%2\" is in none of %3")
+                                           .arg(uint(c), 4, 16, QChar('0')).arg(caption, font.families().join(", "))));
+        }
+    }
+}
 
 void WindowTest::everyControlHasAnAccessibleName()
 {
