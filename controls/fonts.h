@@ -18,16 +18,17 @@ inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
 inline const QString Tahoma = QStringLiteral("Tahoma");
 inline const QString Symbol = QStringLiteral("Wingdings");
 
-// Loads the system's font configuration as fontconfig's first use would, less
-// the parsing of every configuration template on the system (about forty
-// files) that only fontconfig's listing tool reads. It loads on a thread of
-// its own, so start it before the QApplication, which uses no fonts, and
-// install it before anything does. Where loading fails, or it is never
-// installed, fontconfig loads its configuration itself at its first use.
-// What Configuration loads, made on the calling thread and not made current;
-// null where it cannot be loaded. The caller owns it (FcConfigDestroy).
+// The system's font configuration as fontconfig's first use would load it,
+// less the parsing of every configuration template on the system (about forty
+// files) that only fontconfig's listing tool reads, with Wine's Tahoma as an
+// application font. Made on the calling thread and not made current; null
+// where it cannot be loaded. The caller owns it (FcConfigDestroy).
 _FcConfig *loadSystemConfiguration();
 
+// Loads that configuration on a thread of its own: start it before the
+// QApplication, which uses no fonts, and install it before anything does.
+// Where loading fails, or it is never installed, fontconfig loads its
+// configuration itself at its first use.
 class Configuration
 {
 public:
