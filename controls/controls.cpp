@@ -88,7 +88,7 @@ void PaintedControl::drawCaption(QPainter &painter, const QRect &rect, Qt::Align
     const QFont font = shownFont();
     // Where the font's own cell differs from the one the label measures,
     // move the text so that its baseline sits where the cell puts it.
-    const QFontMetrics fm(font);
+    const QFontMetrics fm(LargeText::isLarge(font, devicePixelRatioF()) ? fonts::firstFace(font) : font);
     const fonts::Cell cell = fonts::cell(font, fm);
     int shift = cell.ascent - fm.ascent();
     if (alignment & Qt::AlignVCenter)

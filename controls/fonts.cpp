@@ -120,6 +120,14 @@ QFont face(const QString &family, int pixelHeight)
     return font;
 }
 
+QFont firstFace(const QFont &font)
+{
+    QFont first = font;
+    if (!font.families().isEmpty())
+        first.setFamilies({font.families().first()});
+    return first;
+}
+
 int pointsToPixels(int points)
 {
     return int(std::lround(points * 96.0 / 72.0));

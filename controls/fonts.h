@@ -52,6 +52,10 @@ void installSubstitutes();
 // A regular face at a character height in pixels (96 DPI layout pixels).
 QFont face(const QString &family, int pixelHeight);
 
+// The font's first face alone: its metrics are the whole font's, got without
+// asking fontconfig for the faces that would follow the listed ones.
+QFont firstFace(const QFont &font);
+
 // Character height in pixels of a size in points at 96 DPI, to the nearest pixel.
 int pointsToPixels(int points);
 

@@ -3,9 +3,11 @@
 #include "buttons.h"
 #include "controls.h"
 #include "fonts.h"
+#include "largetext.h"
 #include "messagebox.h"
 #include "stacking.h"
 #include "taps.h"
+#include "timetext.h"
 #include "ttimer.h"
 
 #include <fontconfig/fontconfig.h>
@@ -17,7 +19,9 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QGlyphRun>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 // A parent that records the presses that reach it.
@@ -58,6 +62,8 @@ private slots:
     void facesMapToInstalledSubstitutes_data();
     void facesMapToInstalledSubstitutes();
     void symbolCaptionsShowTheirGlyphs();
+    void largeTextLaysOutAsFontMerging_data();
+    void largeTextLaysOutAsFontMerging();
     void fontConfigurationIsTheSystemsOwn();
     void messageBoxIsModalWithOneOk();
 };
@@ -663,6 +669,56 @@ void ControlsTest::symbolCaptionsShowTheirGlyphs()
     const QRectF ink = QFontMetricsF(arrowFont).tightBoundingRect(fonts::symbolText(arrow));
     QVERIFY2(ink.width() > 0.85 * 128 && ink.width() < 1.1 * 128, qPrintable(QString::number(ink.width())));
     QVERIFY(ink.height() < 168); // fits its panel
+}
+
+// The window's large texts come out glyph for glyph, face for face and
+// position for position as Qt's font merging lays them out, without the merging.
+void ControlsTest::largeTextLaysOutAsFontMerging_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QStringList>("texts");
+    QStringList chinese, english, hours;
+    for (int minute = 0; minute <= 1440; ++minute) {
+        chinese << QString::fromStdString(Time12Text(minute, TextLanguage::Chinese));
+        english << QString::fromStdString(Time12Text(minute, TextLanguage::English));
+        hours << QString::fromStdString(Time24Text(minute));
+    }
+    QTest::newRow("12-hour Chinese, 48 points") << fonts::face(fonts::Arial, 64) << chinese;
+    QTest::newRow("12-hour English, 64 points") << fonts::face(fonts::Arial, 85) << english;
+    QTest::newRow("24-hour") << fonts::face(fonts::Arial, 85) << hours;
+    QTest::newRow("hidden ruler") << fonts::face(fonts::Tahoma, 133) << QStringList{"??", "上午 a.m. 12:00"};
+}
+
+void ControlsTest::largeTextLaysOutAsFontMerging()
+{
+    QFETCH(QFont, font);
+    QFETCH(QStringList, texts);
+    QImage device(10, 10, QImage::Format_RGB32);
+    for (const QString &text : std::as_const(texts)) {
+        QTextLayout merged(text, font, &device);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        merged.setTextOption(option);
+        merged.beginLayout();
+        QTextLine line = merged.createLine();
+        line.setLineWidth(1e6);
+        merged.endLayout();
+
+        const LargeText::Line ours = LargeText::layOut(font, text, &device);
+        QCOMPARE(ours.width, line.naturalTextWidth());
+        QCOMPARE(ours.height, line.height());
+        qsizetype at = 0;
+        for (const QGlyphRun &run : line.glyphRuns()) {
+            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i, ++at) {
+                QVERIFY2(at < ours.glyphs.size(), qPrintable(text));
+                const LargeText::Glyph &glyph = ours.glyphs.at(at);
+                QCOMPARE(glyph.font.familyName(), run.rawFont().familyName());
+                QCOMPARE(glyph.index, run.glyphIndexes().at(i));
+                QCOMPARE(glyph.position, run.positions().at(i));
+            }
+        }
+        QCOMPARE(ours.glyphs.size(), at);
+    }
 }
 
 namespace {
