@@ -181,11 +181,16 @@ struct StartupResult
 };
 
 // Start-ups of the three windows taken in turn, so that all meet the same
-// load on the machine.
-void runStartups(const QString &self, int runs, StartupResult (&results)[3])
+// load on the machine, each round starting with the next window so that
+// none always follows the same one. Each round's ratios to its floor go to
+// `rounds` (timeruler, two labels): back to back, they share the round's load.
+void runStartups(const QString &self, int runs, StartupResult (&results)[3],
+                 std::vector<double> (&rounds)[2])
 {
     for (int i = 0; i < runs; ++i) {
-        for (const Window w : {Window::App, Window::Labels, Window::Floor}) {
+        double round[3] = {0, 0, 0};
+        for (int k = 0; k < 3; ++k) {
+            const Window w = Window((i + k) % 3);
             StartupResult &target = results[int(w)];
             QProcess child;
             child.setProcessChannelMode(QProcess::SeparateChannels);
@@ -199,24 +204,30 @@ void runStartups(const QString &self, int runs, StartupResult (&results)[3])
             const QString out = QString::fromUtf8(child.readAllStandardOutput());
             const QStringList fields = out.trimmed().split(' ');
             for (const QString &f : fields) {
-                if (f.startsWith(QLatin1String("startup_ms=")))
+                if (f.startsWith(QLatin1String("startup_ms="))) {
                     target.ms.push_back(f.mid(11).toDouble());
+                    round[int(w)] = target.ms.back();
+                }
                 if (f.startsWith(QLatin1String("cpu_ms=")))
                     target.cpuMs.push_back(f.mid(7).toDouble());
                 if (f.startsWith(QLatin1String("peak_kb=")))
                     target.peakMiB.push_back(f.mid(8).toDouble() / 1024.0);
             }
         }
+        if (round[0] > 0 && round[1] > 0 && round[2] > 0) {
+            rounds[0].push_back(round[0] / round[2]);
+            rounds[1].push_back(round[1] / round[2]);
+        }
     }
 }
 
 // The middle half of the samples: their run-to-run spread.
-QString quartiles(std::vector<double> v)
+QString quartiles(std::vector<double> v, int decimals = 1)
 {
     if (v.empty())
         return {};
     std::sort(v.begin(), v.end());
-    return QStringLiteral("%1-%2").arg(v[v.size() / 4], 0, 'f', 1).arg(v[(3 * v.size()) / 4], 0, 'f', 1);
+    return QStringLiteral("%1-%2").arg(v[v.size() / 4], 0, 'f', decimals).arg(v[(3 * v.size()) / 4], 0, 'f', decimals);
 }
 
 // Delivers the repaints the last change asked for, as the event loop would.
@@ -350,7 +361,8 @@ int main(int argc, char **argv)
     // and by the server's first full-window frames after it, as on no desktop.
     QApplication qapp(argc, argv);
     StartupResult results[3];
-    runStartups(QString::fromLocal8Bit(argv[0]), runs, results);
+    std::vector<double> rounds[2];
+    runStartups(QString::fromLocal8Bit(argv[0]), runs, results, rounds);
     const StartupResult &app = results[int(Window::App)], &labels = results[int(Window::Labels)],
                         &floor = results[int(Window::Floor)];
 
@@ -373,11 +385,14 @@ int main(int argc, char **argv)
     std::printf("start-up to first frame after activation, median (middle half), ms:\n"
                 "  timeruler %.1f (%s), two labels %.1f (%s), floor %.1f (%s)\n"
                 "  CPU time of the process to that frame: timeruler %.1f (%s), two labels %.1f (%s), floor %.1f (%s)\n"
-                "  two labels / floor: %.2f x (CPU %.2f x)\n\n",
+                "  two labels / floor: %.2f x (CPU %.2f x)\n"
+                "  ratio to the floor within each round, median (middle half): timeruler %.2f x (%s),"
+                " two labels %.2f x (%s)\n\n",
                 appStart, qPrintable(quartiles(app.ms)), labelsStart, qPrintable(quartiles(labels.ms)),
                 floorStart, qPrintable(quartiles(floor.ms)), appCpu, qPrintable(quartiles(app.cpuMs)),
                 labelsCpu, qPrintable(quartiles(labels.cpuMs)), floorCpu, qPrintable(quartiles(floor.cpuMs)),
-                labelsStart / floorStart, labelsCpu / floorCpu);
+                labelsStart / floorStart, labelsCpu / floorCpu, median(rounds[0]),
+                qPrintable(quartiles(rounds[0], 2)), median(rounds[1]), qPrintable(quartiles(rounds[1], 2)));
     std::printf("| measure | timeruler | floor | ratio / margin | goal | met |\n");
     std::printf("|---|---|---|---|---|---|\n");
     std::printf("| start-up to first frame after activation (median) | %.1f ms | %.1f ms | %.2f x | <= 1.5 x | %s |\n",
