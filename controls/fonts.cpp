@@ -67,31 +67,13 @@ bool Configuration::install()
     return installed;
 }
 
-void installSubstitutes()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-
-    if (QFile::exists(TahomaFile) && !QFontDatabase::families().contains(Tahoma))
-        QFontDatabase::addApplicationFont(TahomaFile);
-
-    // Latin faces fall back to a Ming face for the Chinese characters that
-    // the 12-hour text and the tiles put into them.
-    QFont::insertSubstitutions(Kai, {KaiFace, MingFace});
-    QFont::insertSubstitutions(Ming, {MingFace, KaiFace});
-    QFont::insertSubstitutions(Arial, {SansFace, MingFace});
-    QFont::insertSubstitutions(TimesNewRoman, {SerifFace, MingFace});
-    QFont::insertSubstitutions(Tahoma, {SansFace, MingFace});
-    QFont::insertSubstitutions(Symbol, {SymbolFace});
-}
-
 namespace {
 // The installed faces a layout face resolves to, first the one that shows
-// it. Naming them directly spares Qt from asking fontconfig for a fallback
-// list of the layout's name before it turns to the substitutes: that is
-// most of the cost of loading a face, once per face and writing system.
+// it. The Latin faces' stand-ins fall back to a Ming face for the Chinese
+// that the 12-hour text and the tiles put into them. Fonts name these faces
+// directly: naming the layout's face would send Qt to fontconfig for a
+// fallback list of that name before it turns to the substitutes, once per
+// face and writing system.
 QStringList installedFaces(const QString &family)
 {
     if (family == Kai)
@@ -109,6 +91,24 @@ QStringList installedFaces(const QString &family)
     return {family};
 }
 } // namespace
+
+void installSubstitutes()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    if (QFile::exists(TahomaFile) && !QFontDatabase::families().contains(Tahoma))
+        QFontDatabase::addApplicationFont(TahomaFile);
+
+    // A font that names a layout face directly finds the same installed faces.
+    for (const QString &family : {Kai, Ming, Arial, TimesNewRoman, Tahoma, Symbol}) {
+        QStringList faces = installedFaces(family);
+        faces.removeAll(family);
+        QFont::insertSubstitutions(family, faces);
+    }
+}
 
 QFont face(const QString &family, int pixelHeight)
 {

@@ -34,6 +34,30 @@ protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
 };
 
+// A window holding a panel with a plain label, a tile and an image on it,
+// shown on the screen.
+struct PanelScene
+{
+    PanelScene()
+    {
+        window.resize(300, 300);
+        panel->setGeometry(10, 10, 200, 200);
+        label->setAutoSize(false);
+        label->setGeometry(20, 20, 60, 30);
+        tile->setAutoSize(false);
+        tile->setGeometry(100, 20, 25, 39);
+        tile->setClicksOnEveryPress(true);
+        image->setGeometry(100, 100, 60, 60);
+        window.show();
+    }
+
+    RecordingParent window;
+    TPanel *panel = new TPanel(&window);
+    TLabel *label = new TLabel(panel);
+    TLabel *tile = new TLabel(panel);
+    TImage *image = new TImage(panel);
+};
+
 class ControlsTest : public QObject
 {
     Q_OBJECT
@@ -125,16 +149,11 @@ void ControlsTest::clicks()
     QFETCH(int, panelClicks);
     QFETCH(int, targetClicks);
 
-    RecordingParent window;
-    window.resize(300, 300);
-    auto *panel = new TPanel(&window);
-    panel->setGeometry(10, 10, 200, 200);
-    auto *label = new TLabel(panel);
-    label->setAutoSize(false);
-    label->setGeometry(20, 20, 60, 30);
-    auto *image = new TImage(panel);
-    image->setGeometry(100, 100, 60, 60);
-    window.show();
+    PanelScene scene;
+    RecordingParent &window = scene.window;
+    TPanel *panel = scene.panel;
+    TLabel *label = scene.label;
+    TImage *image = scene.image;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     PaintedControl *hit = panel;
@@ -218,20 +237,11 @@ void ControlsTest::quickPresses()
     QFETCH(int, presses);
     QFETCH(int, clicks);
 
-    RecordingParent window;
-    window.resize(300, 300);
-    auto *panel = new TPanel(&window);
-    panel->setGeometry(10, 10, 200, 200);
-    auto *label = new TLabel(panel);
-    label->setAutoSize(false);
-    label->setGeometry(20, 20, 60, 30);
-    auto *tile = new TLabel(panel);
-    tile->setAutoSize(false);
-    tile->setGeometry(100, 20, 25, 39);
-    tile->setClicksOnEveryPress(true);
-    auto *image = new TImage(panel);
-    image->setGeometry(100, 100, 60, 60);
-    window.show();
+    PanelScene scene;
+    RecordingParent &window = scene.window;
+    TPanel *panel = scene.panel;
+    TLabel *label = scene.label, *tile = scene.tile;
+    TImage *image = scene.image;
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     PaintedControl *hit = target == Pressed::Tile    ? static_cast<PaintedControl *>(tile)
