@@ -17,11 +17,24 @@ for size in 16 24 32 48 256; do
   check "share/icons/hicolor/${size}x${size}/apps/org.orvelin.timeruler.png"
 done
 check share/icons/hicolor/scalable/apps/org.orvelin.timeruler.svg
+check share/man/man1/timeruler.1.gz
 [ -x "$prefix/bin/timeruler" ] || { echo "bin/timeruler is not executable"; fail=1; }
 
 desktop-file-validate "$prefix/share/applications/org.orvelin.timeruler.desktop" || fail=1
 grep -qx 'Exec=timeruler --scale fit' "$prefix/share/applications/org.orvelin.timeruler.desktop" \
   || { echo "the launcher has no action with --scale fit"; fail=1; }
+# The class Qt gives the window on X11 (the application's name, set in
+# app/main.cpp): docks match the running window to its launcher by it.
+grep -qx 'StartupWMClass=timeruler' "$prefix/share/applications/org.orvelin.timeruler.desktop" \
+  || { echo "the launcher does not name the window's class"; fail=1; }
+# The manual page renders without a complaint from groff or man.
+manual="$prefix/share/man/man1/timeruler.1.gz"
+if [ -e "$manual" ]; then
+  if ! complaints=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) \
+     || [ -n "$complaints" ]; then
+    echo "the manual page does not render cleanly:"; echo "$complaints"; fail=1
+  fi
+fi
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.orvelin.timeruler.metainfo.xml" || fail=1
 
 if [ $fail -ne 0 ]; then echo "install check: FAILED"; exit 1; fi

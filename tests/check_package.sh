@@ -18,7 +18,8 @@ ok() { echo "ok   $1"; }
 bad() { echo "FAIL $1"; fail=1; }
 
 (cd "$build_dir" && cpack -G DEB -B "$out" >"$out/cpack.log" 2>&1) || { cat "$out/cpack.log"; bad "cpack"; exit 1; }
-deb="$out/timeruler_${version}_amd64.deb"
+arch=$(dpkg --print-architecture)
+deb="$out/timeruler_${version}_${arch}.deb"
 [ -f "$deb" ] || { ls "$out"; bad "no $(basename "$deb")"; exit 1; }
 ok "$(basename "$deb"), $(stat -c %s "$deb") bytes"
 
@@ -33,6 +34,7 @@ expected="./usr/bin/timeruler
 ./usr/share/icons/hicolor/32x32/apps/org.orvelin.timeruler.png
 ./usr/share/icons/hicolor/48x48/apps/org.orvelin.timeruler.png
 ./usr/share/icons/hicolor/scalable/apps/org.orvelin.timeruler.svg
+./usr/share/man/man1/timeruler.1.gz
 ./usr/share/metainfo/org.orvelin.timeruler.metainfo.xml"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | LC_ALL=C sort)
 if [ "$files" = "$expected" ]; then ok "file list"; else
@@ -46,7 +48,7 @@ while IFS='|' read -r field want; do
 done <<EOF
 Package|timeruler
 Version|$version
-Architecture|amd64
+Architecture|$arch
 Section|education
 Priority|optional
 Maintainer|timeruler developers <timeruler@orvelin.invalid>
