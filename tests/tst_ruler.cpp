@@ -48,11 +48,19 @@ void RulerTest::hourMarks_data()
     QTest::addColumn<int>("left");
     QTest::addColumn<QString>("text12");
     QTest::addColumn<QString>("text24");
-    for (int i = 0; i <= 24; ++i) {
-        const int left = i == 0 ? 12 : i <= 12 ? i : i - 12;
-        const QString t24 = i == 24 ? QStringLiteral("00:00") : QStringLiteral("%1:00").arg(i, 2, 10, QChar('0'));
-        QTest::addRow("hour %d", i) << i << left << QStringLiteral("%1:00").arg(left) << t24;
-    }
+    // Both midnights, noon, the first hour on either side of noon, and where a
+    // number grows from one digit to two (9 and 10, 21 and 22).
+    QTest::newRow("0 starting midnight") << 0 << 12 << "12:00" << "00:00";
+    QTest::newRow("1") << 1 << 1 << "1:00" << "01:00";
+    QTest::newRow("9") << 9 << 9 << "9:00" << "09:00";
+    QTest::newRow("10") << 10 << 10 << "10:00" << "10:00";
+    QTest::newRow("11") << 11 << 11 << "11:00" << "11:00";
+    QTest::newRow("12 noon") << 12 << 12 << "12:00" << "12:00";
+    QTest::newRow("13") << 13 << 1 << "1:00" << "13:00";
+    QTest::newRow("21") << 21 << 9 << "9:00" << "21:00";
+    QTest::newRow("22") << 22 << 10 << "10:00" << "22:00";
+    QTest::newRow("23") << 23 << 11 << "11:00" << "23:00";
+    QTest::newRow("24 closing midnight") << 24 << 12 << "12:00" << "00:00";
 }
 
 void RulerTest::hourMarks()

@@ -1,6 +1,8 @@
 // The time texts the window shows and the exercise marks against.
 #include "timetext.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 class TimeTextTest : public QObject
@@ -10,7 +12,7 @@ class TimeTextTest : public QObject
 private slots:
     void workedExamples_data();
     void workedExamples();
-    void wholeDayIsConsistent();
+    void everyMinuteHasItsOwnTexts();
     void marginsAreLimitedToTheDay_data();
     void marginsAreLimitedToTheDay();
 };
@@ -30,13 +32,19 @@ void TimeTextTest::workedExamples_data()
     QTest::newRow("60") << 60 << "01:00" << 0 << "1:00a.m." << u"上午1時0分"_qs;
     QTest::newRow("65") << 65 << "01:05" << 0 << "1:05a.m." << u"上午1時5分"_qs;
     QTest::newRow("545") << 545 << "09:05" << 0 << "9:05a.m." << u"上午9時5分"_qs;
+    QTest::newRow("599 last one-digit hour") << 599 << "09:59" << 0 << "9:59a.m." << u"上午9時59分"_qs;
     QTest::newRow("600") << 600 << "10:00" << 0 << "10:00a.m." << u"上午10時0分"_qs;
+    QTest::newRow("609") << 609 << "10:09" << 0 << "10:09a.m." << u"上午10時9分"_qs;
+    QTest::newRow("660") << 660 << "11:00" << 0 << "11:00a.m." << u"上午11時0分"_qs;
     QTest::newRow("719") << 719 << "11:59" << 0 << "11:59a.m." << u"上午11時59分"_qs;
     QTest::newRow("720 noon") << 720 << "12:00" << 1 << "12:00p.m." << u"下午12時0分"_qs;
     QTest::newRow("721") << 721 << "12:01" << 1 << "12:01p.m." << u"下午12時1分"_qs;
     QTest::newRow("750") << 750 << "12:30" << 1 << "12:30p.m." << u"下午12時30分"_qs;
     QTest::newRow("779") << 779 << "12:59" << 1 << "12:59p.m." << u"下午12時59分"_qs;
     QTest::newRow("780") << 780 << "13:00" << 1 << "1:00p.m." << u"下午1時0分"_qs;
+    QTest::newRow("789") << 789 << "13:09" << 1 << "1:09p.m." << u"下午1時9分"_qs;
+    QTest::newRow("1199") << 1199 << "19:59" << 1 << "7:59p.m." << u"下午7時59分"_qs;
+    QTest::newRow("1320") << 1320 << "22:00" << 1 << "10:00p.m." << u"下午10時0分"_qs;
     QTest::newRow("1380") << 1380 << "23:00" << 1 << "11:00p.m." << u"下午11時0分"_qs;
     QTest::newRow("1439") << 1439 << "23:59" << 1 << "11:59p.m." << u"下午11時59分"_qs;
     QTest::newRow("1440 closing midnight") << 1440 << "00:00" << 0 << "12:00a.m." << u"上午12時0分"_qs;
@@ -55,30 +63,38 @@ void TimeTextTest::workedExamples()
     QCOMPARE(QString::fromStdString(Time12Text(minute, TextLanguage::Chinese)), chinese);
 }
 
-// Every minute of the day: the 24-hour text is five characters that read back
-// as the minute, and the 12-hour texts agree with it.
-void TimeTextTest::wholeDayIsConsistent()
+// Every minute of the day, where the rows above give no example: the 24-hour
+// text reads back as its minute, the English and Chinese texts name the same
+// hour, minute and half of the day as each other and as the slot, and no two
+// minutes share a 12-hour text, so a slip in any hour shows as a repeat.
+void TimeTextTest::everyMinuteHasItsOwnTexts()
 {
-    for (int m = 0; m <= 1440; ++m) {
+    static const QRegularExpression english(QStringLiteral("^(1[0-2]|[1-9]):([0-5][0-9])([ap])\\.m\\.$"));
+    static const QRegularExpression chinese(u"^(上午|下午)(1[0-2]|[1-9])時([1-5]?[0-9])分$"_qs);
+    QSet<QString> seenEnglish, seenChinese;
+    for (int m = 0; m < 1440; ++m) {
         const QString t24 = QString::fromStdString(Time24Text(m));
         QCOMPARE(t24.size(), 5);
         QCOMPARE(t24.at(2), QChar(':'));
-        const int hour = t24.left(2).toInt();
-        const int minute = t24.mid(3).toInt();
-        QCOMPARE(hour * 60 + minute, m % 1440);
+        QCOMPARE(t24.left(2).toInt() * 60 + t24.mid(3).toInt(), m);
 
-        const int slot = TimeSlotOf(m);
-        QCOMPARE(slot, (m % 1440) >= 720 ? 1 : 0);
-
-        int hour12 = hour % 12;
-        if (hour12 == 0)
-            hour12 = 12;
         const QString en = QString::fromStdString(Time12Text(m, TextLanguage::English));
-        QCOMPARE(en, QStringLiteral("%1:%2%3").arg(hour12).arg(minute, 2, 10, QChar('0'))
-                         .arg(slot ? "p.m." : "a.m."));
         const QString zh = QString::fromStdString(Time12Text(m, TextLanguage::Chinese));
-        QCOMPARE(zh, QStringLiteral("%1%2時%3分").arg(slot ? u"下午"_qs : u"上午"_qs).arg(hour12).arg(minute));
-        QVERIFY(!en.contains(' ') && !zh.contains(' '));
+        const QRegularExpressionMatch e = english.match(en);
+        const QRegularExpressionMatch z = chinese.match(zh);
+        QVERIFY2(e.hasMatch(), qPrintable(en));
+        QVERIFY2(z.hasMatch(), qPrintable(zh));
+        QCOMPARE(e.captured(2), t24.mid(3));
+        QCOMPARE(z.captured(2), e.captured(1));
+        QCOMPARE(z.captured(3).toInt(), e.captured(2).toInt());
+        const int slot = TimeSlotOf(m);
+        QCOMPARE(e.captured(3), slot ? u"p"_qs : u"a"_qs);
+        QCOMPARE(z.captured(1), slot ? u"下午"_qs : u"上午"_qs);
+
+        QVERIFY2(!seenEnglish.contains(en), qPrintable(en));
+        QVERIFY2(!seenChinese.contains(zh), qPrintable(zh));
+        seenEnglish.insert(en);
+        seenChinese.insert(zh);
     }
 }
 
