@@ -6,6 +6,10 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#if QT_CONFIG(accessibility_atspi_bridge)
+#include "atspiextents.h"
+#endif
+
 namespace accessibility {
 
 namespace {
@@ -279,6 +283,10 @@ void install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+#if QT_CONFIG(accessibility_atspi_bridge)
+        // Qt's AT-SPI bridge tells a reader Qt's pixels for the screen's.
+        atspiextents::install();
+#endif
         return true;
     }();
     Q_UNUSED(installed);

@@ -3,13 +3,18 @@
 // the accessibility bus (AT-SPI), where a reader looks for them.
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusMetaType>
 #include <QDBusReply>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -46,6 +51,35 @@ constexpr int StateChecked = 4;  // AT-SPI state numbers
 constexpr int StateShowing = 25;
 
 const QString AccessibleIface = QStringLiteral("org.a11y.atspi.Accessible");
+const QString ComponentIface = QStringLiteral("org.a11y.atspi.Component");
+
+constexpr uint ScreenCoords = 0; // AT-SPI coordinate types
+constexpr uint WindowCoords = 1;
+
+const QString WindowCaption = QStringLiteral("十二小時報時制／二十四小時報時制");
+const QColor LightGreen(128, 255, 128); // the pads' tiles
+
+// The output of a tool run on the X display `display`.
+QString tool(const QString &program, const QStringList &args, const QString &display)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The display of X screen `screen` of the test's X server.
+QString displayOf(int screen)
+{
+    QString display = qEnvironmentVariable("DISPLAY");
+    const int dot = display.indexOf(QLatin1Char('.'), display.lastIndexOf(QLatin1Char(':')));
+    if (dot >= 0)
+        display.truncate(dot);
+    return display + QLatin1Char('.') + QString::number(screen);
+}
 
 // One accessible object as read over the bus.
 struct Node
@@ -74,18 +108,32 @@ private slots:
     void controlsAreReadAsWhatTheyAre();
     void noFillersAndNoNamedFrames();
     void choicesAndTilesArePressedThroughTheBus();
+    void extentsAreWhereTheControlIsOnScreen_data();
+    void extentsAreWhereTheControlIsOnScreen();
 
 private:
-    QList<Node> readTree();
+    // Starts the program on X screen `screen` and waits for its controls on the bus.
+    void start(QProcess &program, int screen, const QStringList &args);
+    // The objects of the program with process id `pid`.
+    QList<Node> readTree(qint64 pid);
     void read(QList<Node> &tree, const ObjectRef &ref, int parent);
     QVariant property(const ObjectRef &ref, const QString &name);
     // The first object in the tree that `match` accepts, or -1.
     static int find(const QList<Node> &tree, const std::function<bool(const Node &)> &match);
     bool doAction(const ObjectRef &ref);
+    QDBusMessage callComponent(const ObjectRef &ref, const QString &method, const QList<QVariant> &args);
+    QRect extents(const ObjectRef &ref, uint coords);
+    // Starts the program at a scale, unless the last row started it already.
+    void startScaled(int screen, const QStringList &args);
 
     QProcess m_program;
     QDBusConnection m_bus{QString()};
     QList<Node> m_tree;
+    // The program at the scale of the current rows, and its window on the X screen.
+    std::unique_ptr<QProcess> m_scaled;
+    QString m_scaledRun;
+    QRect m_scaledWindow;
+    QTemporaryDir m_dir;
 };
 
 void AtSpiTest::initTestCase()
@@ -105,33 +153,41 @@ void AtSpiTest::initTestCase()
     m_bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
     QVERIFY(m_bus.isConnected());
 
+    start(m_program, 0, {});
+    if (!QTest::currentTestFailed())
+        m_tree = readTree(m_program.processId());
+}
+
+void AtSpiTest::start(QProcess &program, int screen, const QStringList &args)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", displayOf(screen));
     // As when a screen reader runs.
     env.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     env.remove("QT_SCALE_FACTOR");
-    m_program.setProcessEnvironment(env);
-    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(program, {});
-    QVERIFY(m_program.waitForStarted());
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(qEnvironmentVariable("TIMERULER_BIN"), args);
+    QVERIFY(program.waitForStarted());
 
-    // Read the tree once the window's controls are on the bus.
+    // Wait until the window's controls are on the bus.
+    const auto exit = [](const Node &n) { return n.name == QStringLiteral("離開"); };
     QElapsedTimer t;
     t.start();
-    do {
+    while (find(readTree(program.processId()), exit) < 0 && t.elapsed() < 20000)
         QTest::qWait(200);
-        m_tree = readTree();
-    } while (find(m_tree, [](const Node &n) { return n.name == QStringLiteral("離開"); }) < 0
-             && t.elapsed() < 20000);
-    QVERIFY2(find(m_tree, [](const Node &n) { return n.name == QStringLiteral("離開"); }) >= 0,
+    QVERIFY2(find(readTree(program.processId()), exit) >= 0,
              "the window's controls did not appear on the accessibility bus");
 }
 
 void AtSpiTest::cleanupTestCase()
 {
-    if (m_program.state() != QProcess::NotRunning) {
-        m_program.kill();
-        m_program.waitForFinished();
+    for (QProcess *program : {&m_program, m_scaled.get()}) {
+        if (program && program->state() != QProcess::NotRunning) {
+            program->kill();
+            program->waitForFinished();
+        }
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("a11y"));
 }
@@ -169,7 +225,7 @@ void AtSpiTest::read(QList<Node> &tree, const ObjectRef &ref, int parent)
         read(tree, child, index);
 }
 
-QList<Node> AtSpiTest::readTree()
+QList<Node> AtSpiTest::readTree(qint64 pid)
 {
     QList<Node> tree;
     QDBusInterface root(QStringLiteral("org.a11y.atspi.Registry"),
@@ -180,7 +236,8 @@ QList<Node> AtSpiTest::readTree()
     QList<ObjectRef> programs;
     reply.arguments().first().value<QDBusArgument>() >> programs;
     for (const ObjectRef &program : std::as_const(programs))
-        read(tree, program, -1);
+        if (m_bus.interface()->servicePid(program.service).value() == pid)
+            read(tree, program, -1);
     return tree;
 }
 
@@ -263,7 +320,7 @@ void AtSpiTest::choicesAndTilesArePressedThroughTheBus()
     t.start();
     do {
         QTest::qWait(100);
-        tree = readTree();
+        tree = readTree(m_program.processId());
         pad = find(tree, [](const Node &n) {
             return n.description == QStringLiteral("12小時制答案板") && n.has(StateShowing);
         });
@@ -288,6 +345,192 @@ void AtSpiTest::choicesAndTilesArePressedThroughTheBus()
         read = property(tree[answer].ref, QStringLiteral("Name")).toString();
     } while (read != QStringLiteral("下午3") && t.elapsed() < 5000);
     QCOMPARE(read, QStringLiteral("下午3"));
+}
+
+QDBusMessage AtSpiTest::callComponent(const ObjectRef &ref, const QString &method, const QList<QVariant> &args)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(ref.service, ref.path.path(), ComponentIface, method);
+    call.setArguments(args);
+    return m_bus.call(call);
+}
+
+QRect AtSpiTest::extents(const ObjectRef &ref, uint coords)
+{
+    const QDBusMessage reply = callComponent(ref, QStringLiteral("GetExtents"), {coords});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
+        return {};
+    int x = 0, y = 0, width = 0, height = 0;
+    const QDBusArgument arg = reply.arguments().first().value<QDBusArgument>();
+    arg.beginStructure();
+    arg >> x >> y >> width >> height;
+    arg.endStructure();
+    return QRect(x, y, width, height);
+}
+
+void AtSpiTest::startScaled(int screen, const QStringList &args)
+{
+    const QString run = QString::number(screen) + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+    if (run == m_scaledRun && m_scaled && m_scaled->state() == QProcess::Running)
+        return;
+    m_scaledRun.clear();
+    if (m_scaled && m_scaled->state() != QProcess::NotRunning) {
+        m_scaled->kill();
+        m_scaled->waitForFinished();
+    }
+    m_scaled = std::make_unique<QProcess>();
+    start(*m_scaled, screen, args);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Where the X server has the window: with no window manager, where the
+    // program put it.
+    const QString display = displayOf(screen);
+    const QString pid = QString::number(m_scaled->processId());
+    QString id;
+    QElapsedTimer t;
+    t.start();
+    while ((id = tool("xdotool", {"search", "--onlyvisible", "--pid", pid}, display).section('\n', 0, 0)).isEmpty()
+           && t.elapsed() < 10000)
+        QTest::qWait(100);
+    QVERIFY2(!id.isEmpty(), "the window is not on the X screen");
+    QHash<QString, int> geometry;
+    for (const QString &line : tool("xdotool", {"getwindowgeometry", "--shell", id}, display).split('\n'))
+        geometry.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    m_scaledWindow = QRect(geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]);
+    m_scaledRun = run;
+}
+
+void AtSpiTest::extentsAreWhereTheControlIsOnScreen_data()
+{
+    QTest::addColumn<int>("screen"); // of the X server: 0 is 2600 x 1848, 1 is 1366 x 768
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("name"); // empty: the one object of its role
+    QTest::addColumn<QRect>("place"); // in the window's layout
+    QTest::addColumn<bool>("onPad"); // of the 12-hour pad, which "only 24-hour" opens
+    QTest::addColumn<QString>("hit"); // the role and name of what lies at the centre, when not the object itself
+    QTest::addColumn<QColor>("fill"); // the colour filling it, where it has one
+
+    struct Run
+    {
+        const char *tag;
+        int screen;
+        QStringList args;
+        double factor;
+    };
+    const Run runs[] = {
+        // The window fits itself to the classroom laptop's screen.
+        {"0.853, fitted to 1366 x 768", 1, {}, 768.0 / 900},
+        {"1", 0, {"--scale", "1"}, 1},
+        {"2", 0, {"--scale", "2"}, 2},
+    };
+    for (const Run &r : runs) {
+        const auto row = [&](const char *control) -> QTestData & {
+            return QTest::addRow("%s/%s", r.tag, control) << r.screen << r.args << r.factor;
+        };
+        // The ruler's picture lies at the window's centre.
+        row("window") << "frame" << WindowCaption << QRect(0, 0, 1280, 900) << false
+                      << QStringLiteral("graphic 時間尺") << QColor();
+        row("24-hour text") << "label" << "00:00" << QRect(881, 361, 313, 96) << false << QString() << QColor();
+        row("exit button") << "push button" << "離開" << QRect(1112, 809, 141, 64) << false << QString() << QColor();
+        row("scroll bar") << "scroll bar" << QString() << QRect(807, 163, 17, 677) << false << QString() << QColor();
+        // The pad moves up when it opens.
+        row("pad tile") << "push button" << "3" << QRect(170, 704, 25, 39) << true << QString() << LightGreen;
+    }
+}
+
+// What a reader is told of a control's place over the bus is where the
+// control is on the X screen, in the screen's pixels, at any scale: its place
+// in the window's layout times the factor, from where the X server has the
+// window. Asking what lies at its centre finds the control itself.
+void AtSpiTest::extentsAreWhereTheControlIsOnScreen()
+{
+    QFETCH(int, screen);
+    QFETCH(QStringList, args);
+    QFETCH(double, factor);
+    QFETCH(QString, role);
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(bool, onPad);
+    QFETCH(QString, hit);
+    QFETCH(QColor, fill);
+
+    startScaled(screen, args);
+    if (QTest::currentTestFailed())
+        return;
+    const QRect window = m_scaledWindow;
+    QCOMPARE(window.size(), QSize(qRound(1280 * factor), qRound(900 * factor)));
+
+    const qint64 pid = m_scaled->processId();
+    QList<Node> tree = readTree(pid);
+    const auto matches = [&](const Node &n) {
+        return n.role == role && (name.isEmpty() || n.name == name) && n.has(StateShowing);
+    };
+    if (onPad && find(tree, matches) < 0) {
+        QVERIFY(doAction(tree[find(tree, [](const Node &n) { return n.name == QStringLiteral("只顯示24小時制"); })].ref));
+        QElapsedTimer t;
+        t.start();
+        while (find(tree = readTree(pid), matches) < 0 && t.elapsed() < 10000)
+            QTest::qWait(100);
+    }
+    const int i = find(tree, matches);
+    QVERIFY2(i >= 0, qPrintable(role + QLatin1Char(' ') + name));
+    const ObjectRef ref = tree[i].ref;
+
+    const auto scaled = [&](int v) { return qRound(v * factor); };
+    const QRect expected(window.topLeft() + QPoint(scaled(place.left()), scaled(place.top())),
+                         window.topLeft() + QPoint(scaled(place.left() + place.width()) - 1,
+                                                   scaled(place.top() + place.height()) - 1));
+    QCOMPARE(extents(ref, ScreenCoords), expected);
+    QCOMPARE(extents(ref, WindowCoords), expected.translated(-window.topLeft()));
+    const QList<QVariant> position = callComponent(ref, QStringLiteral("GetPosition"), {ScreenCoords}).arguments();
+    QCOMPARE(position.size(), 2);
+    QCOMPARE(QPoint(position[0].toInt(), position[1].toInt()), expected.topLeft());
+    const QList<QVariant> size = callComponent(ref, QStringLiteral("GetSize"), {}).arguments();
+    QCOMPARE(size.size(), 2);
+    QCOMPARE(QSize(size[0].toInt(), size[1].toInt()), expected.size());
+
+    const auto contains = [&](const QPoint &p) {
+        const QList<QVariant> reply = callComponent(ref, QStringLiteral("Contains"), {p.x(), p.y(), ScreenCoords}).arguments();
+        return !reply.isEmpty() && reply.first().toBool();
+    };
+    QVERIFY(contains(expected.center()));
+    QVERIFY(contains(expected.bottomRight()));
+    QVERIFY(!contains(expected.bottomRight() + QPoint(1, 0)));
+    QVERIFY(!contains(expected.bottomRight() + QPoint(0, 1)));
+
+    // Hit-testing from the program's root, as a reader's review by mouse does.
+    const int root = find(tree, [](const Node &n) { return n.parent < 0; });
+    QVERIFY(root >= 0);
+    const QPoint centre = expected.center();
+    const QDBusMessage reply = callComponent(tree[root].ref, QStringLiteral("GetAccessibleAtPoint"),
+                                             {centre.x(), centre.y(), ScreenCoords});
+    QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    ObjectRef found;
+    reply.arguments().first().value<QDBusArgument>() >> found;
+    const int at = find(tree, [&](const Node &n) { return n.ref.path == found.path; });
+    const auto said = [&](int n) { return tree[n].role + QLatin1Char(' ') + tree[n].name; };
+    QCOMPARE(at >= 0 ? said(at) : found.path.path(), hit.isEmpty() ? said(i) : hit);
+
+    // The control's own colour fills exactly its extents on the screen.
+    if (fill.isValid()) {
+        const QString shot = m_dir.filePath(QStringLiteral("screen.png"));
+        QRect box;
+        QElapsedTimer t;
+        t.start();
+        do {
+            tool("import", {"-window", "root", shot}, displayOf(screen));
+            const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
+            const QRect around = expected.adjusted(-4, -4, 4, 4) & image.rect();
+            box = QRect();
+            for (int y = around.top(); y <= around.bottom(); ++y)
+                for (int x = around.left(); x <= around.right(); ++x)
+                    if (image.pixel(x, y) == fill.rgb())
+                        box |= QRect(x, y, 1, 1);
+        } while (box != expected && t.elapsed() < 5000);
+        QCOMPARE(box, expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(AtSpiTest)
