@@ -1,79 +1,76 @@
 #include "startup.h"
 
-#include "controls.h"
+#include "fonts.h"
+#include "layout.h"
+#include "platform.h"
+#include "scaling.h"
+#include "tform1.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QWidget>
-
-FirstFrameHold::FirstFrameHold(QWidget *window, std::chrono::milliseconds wait)
-    : QObject(window)
-    , m_window(window)
-{
-    // A window whose updates are off leaves the system's expose unanswered:
-    // nothing reaches the screen until the hold ends.
-    m_window->setUpdatesEnabled(false);
-    m_fallback.setParent(this);
-    m_fallback.setObjectName(QStringLiteral("firstFrameFallback"));
-    m_fallback.setSingleShot(true);
-    m_fallback.setInterval(wait);
-    connect(&m_fallback, &QTimer::timeout, this, &FirstFrameHold::release);
-    m_window->installEventFilter(this);
-}
-
-bool FirstFrameHold::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Show && m_holding && !m_fallback.isActive())
-        m_fallback.start();
-    return QObject::eventFilter(watched, event);
-}
-
-void FirstFrameHold::release()
-{
-    if (!m_holding)
-        return;
-    m_holding = false;
-    m_fallback.stop();
-    m_window->removeEventFilter(this);
-    // The frame measures the labels it shows; the others wait until it is out.
-    labelfitting::fitShown(m_window);
-    afterFirstFrame(m_window, [window = m_window] { labelfitting::release(window); });
-    m_window->setUpdatesEnabled(true);
-    if (m_window->isVisible())
-        m_window->repaint();
-}
+#include <QIcon>
+#include <QTimer>
 
 namespace {
 
-class FirstFrameWatch : public QObject
+// Runs `work` once the window's first frame is on screen.
+void afterFirstFrame(QWidget *window, std::function<void()> work)
 {
-public:
-    FirstFrameWatch(QWidget *window, std::function<void()> work)
-        : QObject(window), m_work(std::move(work))
+    class Watch : public QObject
     {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // The frame reaches the screen when painting returns to the loop.
-            QTimer::singleShot(0, this, [this] {
-                m_work();
-                deleteLater();
-            });
+    public:
+        Watch(QWidget *window, std::function<void()> work) : QObject(window), m_work(std::move(work))
+        {
+            window->installEventFilter(this);
         }
-        return QObject::eventFilter(watched, event);
-    }
 
-private:
-    std::function<void()> m_work;
-};
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                // The frame reaches the screen when painting returns to the loop.
+                QTimer::singleShot(0, this, [this] {
+                    m_work();
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_work;
+    };
+    new Watch(window, std::move(work));
+}
 
 } // namespace
 
-void afterFirstFrame(QWidget *window, std::function<void()> work)
+Startup::Startup(const options::Scale &scale)
+    : m_scale(scale)
 {
-    new FirstFrameWatch(window, std::move(work));
+    platform::select();
+    // The time texts are up to 133 pixels high, at scales up to 4, and the
+    // ruler repaints them on every step.
+    fonts::cacheGlyphsUpTo(540);
+}
+
+std::unique_ptr<TForm1> Startup::showWindow()
+{
+    fonts::installSubstitutes();
+    m_factor = scaling::applyFor(m_scale);
+    QApplication::setApplicationName(QStringLiteral("timeruler"));
+    QApplication::setApplicationDisplayName(layout::WindowCaption);
+    QApplication::setDesktopFileName(QStringLiteral("org.orvelin.timeruler"));
+
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->placeOnScreen();
+    form->show();
+    form->activateWindow();
+    // Decoding the icon waits until the first frame is on screen.
+    afterFirstFrame(form.get(), [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/timeruler/icons/icon-256.png")));
+    });
+    return form;
 }

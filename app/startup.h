@@ -1,39 +1,34 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
-#include <chrono>
-#include <functional>
+#include "options.h"
+#include "systemfonts.h"
 
-class QWidget;
+#include <memory>
 
-// Keeps a window from painting from its showing until its first activation
-// has prepared it, so that the first frame on screen is the prepared one.
-// Where the system does not activate the window when it shows it, the
-// window paints as it stands once `wait` has passed after its showing.
-class FirstFrameHold : public QObject
+class TForm1;
+
+// The program's start, shared by its entry, the benchmark and the tests:
+//
+//     Startup startup(scale);      // before the application
+//     QApplication app(argc, argv);
+//     auto form = startup.showWindow();
+class Startup
 {
-    Q_OBJECT
-
 public:
-    static constexpr std::chrono::milliseconds DefaultWait{250};
+    // What must precede the QApplication: the window-system platform, Qt's
+    // settings read from the environment, and the system fonts loading on a
+    // thread of their own meanwhile.
+    explicit Startup(const options::Scale &scale);
 
-    explicit FirstFrameHold(QWidget *window, std::chrono::milliseconds wait = DefaultWait);
+    // With the application made: the window's scaling, the application's
+    // names, and the window prepared, placed, shown and activated. Sets Form1.
+    std::unique_ptr<TForm1> showWindow();
 
-    bool holding() const { return m_holding; }
-
-    // Lets the window paint from now on; its first frame comes at once.
-    void release();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The high-DPI factor showWindow() set for the screen.
+    double factor() const { return m_factor; }
 
 private:
-    QWidget *m_window;
-    QTimer m_fallback;
-    bool m_holding = true;
+    options::Scale m_scale;
+    double m_factor = 1;
+    fonts::SystemFontsPreload m_fonts;
 };
-
-// Runs `work` once, as soon as `window` has painted its first frame: for
-// start-up work that the first frame does not show.
-void afterFirstFrame(QWidget *window, std::function<void()> work);

@@ -10,10 +10,10 @@
 #include "layout.h"
 #include "padkeys.h"
 #include "stacking.h"
-#include "startup.h"
 #include "ttimer.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -37,15 +37,12 @@ TForm1::TForm1(QWidget *parent)
     setPalette(p);
     setAutoFillBackground(true);
 
-    // Labels measure their texts when the first frame needs them (see FirstFrameHold).
-    labelfitting::hold(this);
     layout::build(this);
     resolveComponents();
     bindEvents();
     new PadKeys(this);
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TForm1::onFocusWindowChanged);
-    m_firstFrame = new FirstFrameHold(this);
 }
 
 TForm1::~TForm1()
@@ -53,6 +50,8 @@ TForm1::~TForm1()
     // Closing the window hands the focus on; this half-destroyed window must
     // not hear of it.
     disconnect(qGuiApp, nullptr, this, nullptr);
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 void TForm1::placeOnScreen()
@@ -170,7 +169,6 @@ void TForm1::onFocusWindowChanged(QWindow *focusWindow)
         m_everFocused = true;
         if (first || m_focusFromOwnWindow)
             FormActivate(this);
-        m_firstFrame->release(); // the window's first frame shows it prepared
     }
     const Qt::WindowType type = focusWindow->type();
     m_focusFromOwnWindow = !isThis && focusWindow->modality() == Qt::NonModal
@@ -209,6 +207,16 @@ void TForm1::FormActivate(QObject *Sender)
     // The first control in tab order takes the keyboard focus.
     if (!focusWidget())
         timPointer->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// The set-up of the first activation runs as the window is first shown, so
+// that no frame shows the layout as built, whether or not the system ever
+// activates the window; the activation itself then only clears the marks.
+void TForm1::showEvent(QShowEvent *event)
+{
+    if (Tag == 0)
+        FormActivate(this);
+    QWidget::showEvent(event);
 }
 
 void TForm1::FormClose(QObject *, CloseAction &)

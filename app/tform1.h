@@ -15,7 +15,6 @@ class TScrollBar;
 class TShape;
 class TTimer;
 class QWindow;
-class FirstFrameHold;
 
 // The one window of the program. Its controls come from the layout table;
 // all behaviour is in the event handlers below, bound to the controls by name.
@@ -128,7 +127,7 @@ public:
     int MouseY = 0;
     int CurrentTime = 0;
     int timSlot = 0;
-    int Tag = 0; // 1 once the first activation's set-up has run
+    int Tag = 0; // 1 once the start-up set-up has run
 
     // --- Start-up and closing ---
     void FormActivate(QObject *Sender);
@@ -170,6 +169,7 @@ public:
     void timHINTTimer(QObject *Sender);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -200,7 +200,6 @@ private:
     void bindEvents();
     void onFocusWindowChanged(QWindow *focusWindow);
 
-    FirstFrameHold *m_firstFrame = nullptr; // painting waits for the first activation
     bool m_everFocused = false;
     bool m_focusFromOwnWindow = false; // the last focused window was another of ours
     std::unique_ptr<exercise::RandomSource> m_random;

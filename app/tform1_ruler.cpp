@@ -4,11 +4,13 @@
 
 #include "buttons.h"
 #include "controls.h"
-#include "dayruler.h"
+#include "fonts.h"
 #include "formutil.h"
+#include "layout.h"
 #include "pointer.h"
+#include "rulerpicture.h"
+#include "smallscale.h"
 #include "stacking.h"
-#include "startup.h"
 #include "timetext.h"
 #include "ttimer.h"
 
@@ -23,17 +25,7 @@ using namespace formutil;
 void TForm1::btnStartClick(QObject *Sender)
 {
     txt24->setCaption(QStringLiteral("00:00"));
-    // The start-up frame shows the day as the build drew it, where that copy
-    // fits the canvas; the window draws its own as soon as the frame is out.
-    const QImage prebuilt = m_firstFrame->holding() ? dayruler::prebuilt() : QImage();
-    if (!prebuilt.isNull() && imgTimeLine->setCanvas(prebuilt)) {
-        afterFirstFrame(this, [this, Sender] {
-            imgTimeLine->setCanvas(QImage());
-            drawRuler(Sender);
-        });
-    } else {
-        drawRuler(Sender);
-    }
+    drawRuler(Sender);
     timPointer->setMinimum(0);
     timPointer->setMaximum(1440);
     timIndex->setGeometry(80, 15, 190, 30);
@@ -53,7 +45,13 @@ void TForm1::drawRuler(QObject *Sender)
 
 void TForm1::DrawLine(QObject *)
 {
-    dayruler::draw(imgTimeLine->canvas());
+    QImage &canvas = imgTimeLine->canvas();
+    QPainter painter(&canvas);
+    smallscale::fit(painter);
+    const layout::Font marks = layout::rulerMarks(), words = layout::rulerWords();
+    const QSizeF size = canvas.deviceIndependentSize();
+    ruler::drawDay(painter, int(size.width()), int(size.height()), fonts::face(marks.face, marks.pixels),
+                   fonts::face(words.face, words.pixels));
     imgTimeLine->update();
 }
 

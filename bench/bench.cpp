@@ -9,7 +9,7 @@
 //                                     for profilers such as callgrind)
 #include "buttons.h"
 #include "controls.h"
-#include "fonts.h"
+#include "startup.h"
 #include "tform1.h"
 #include "ttimer.h"
 
@@ -58,17 +58,12 @@ double median(std::vector<double> v)
 }
 
 // Child process: start the window (the program's, the two labels' or the
-// floor) and wait until it is active and its first finished frame is on
-// screen, whichever comes last; report and leave. A bare window's every
-// frame is finished, the program's only once its set-up has run. A window
-// that painted its finished frame before the activation arrived ends at the
-// activation, with no further frame asked of it: the program paints once
-// after its activation, and the others must not be charged a frame more.
+// floor) and wait until it is active and its first frame is on screen,
+// whichever comes last; report and leave.
 class FirstFrame : public QObject
 {
 public:
-    FirstFrame(QWidget *window, std::function<bool()> finished, qint64 startNs)
-        : m_window(window), m_finished(std::move(finished)), m_start(startNs)
+    FirstFrame(QWidget *window, qint64 startNs) : m_window(window), m_start(startNs)
     {
         // On the application, so that the probe hears of each frame before
         // any of the window's own filters and the work they start after it.
@@ -80,7 +75,7 @@ protected:
     {
         if (m_done || watched != m_window)
             return false;
-        if (event->type() == QEvent::Paint && m_finished())
+        if (event->type() == QEvent::Paint)
             m_painted = true;
         // The frame is flushed, and the activation known to the widget, once
         // the event returns to the loop.
@@ -108,7 +103,6 @@ private:
     }
 
     QWidget *m_window;
-    std::function<bool()> m_finished;
     qint64 m_start;
     bool m_painted = false;
     bool m_done = false;
@@ -147,28 +141,22 @@ void addTimeLabels(QWidget *window)
 
 int runChild(const QString &which, qint64 startNs, int argc, char **argv)
 {
-    // The program's entry loads the font configuration while the application starts.
-    std::optional<fonts::Configuration> fontConfiguration;
+    // The program starts as its entry starts it.
+    std::optional<Startup> startup;
     if (which == QLatin1String("app"))
-        fontConfiguration.emplace();
+        startup.emplace(options::Scale{});
     QApplication app(argc, argv);
-    if (fontConfiguration)
-        fontConfiguration->install();
     std::unique_ptr<QWidget> window;
-    std::function<bool()> finished = [] { return true; };
-    if (which == QLatin1String("app")) {
-        auto *form = new TForm1;
-        form->placeOnScreen();
-        finished = [form] { return form->Tag == 1; };
-        window.reset(form);
+    if (startup) {
+        window = startup->showWindow(); // the first frame comes from the event loop
     } else {
         window = bareWindow();
         if (which == QLatin1String("labels"))
             addTimeLabels(window.get());
+        window->show();
+        window->activateWindow();
     }
-    FirstFrame probe(window.get(), finished, startNs);
-    window->show();
-    window->activateWindow();
+    FirstFrame probe(window.get(), startNs);
     QTimer::singleShot(10000, &app, [] { QCoreApplication::exit(2); });
     return app.exec();
 }
@@ -184,7 +172,7 @@ struct StartupResult
 // load on the machine, each round starting with the next window so that
 // none always follows the same one. Each round's ratios to its floor go to
 // `rounds` (timeruler, two labels): back to back, they share the round's load.
-void runStartups(const QString &self, int runs, StartupResult (&results)[3],
+void runStartups(const QString &self, const QProcessEnvironment &env, int runs, StartupResult (&results)[3],
                  std::vector<double> (&rounds)[2])
 {
     for (int i = 0; i < runs; ++i) {
@@ -193,6 +181,7 @@ void runStartups(const QString &self, int runs, StartupResult (&results)[3],
             const Window w = Window((i + k) % 3);
             StartupResult &target = results[int(w)];
             QProcess child;
+            child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::SeparateChannels);
             const QString which = QString::fromLatin1(WindowNames[int(w)]);
             const qint64 start = nowNs();
@@ -332,10 +321,10 @@ int main(int argc, char **argv)
             scrollOnly = true;
     }
     if (scrollOnly) {
+        Startup startup(options::Scale{});
         QApplication qapp(argc, argv);
-        TForm1 form;
-        form.show();
-        form.activateWindow();
+        const std::unique_ptr<TForm1> window = startup.showWindow();
+        TForm1 &form = *window;
         if (!QTest::qWaitForWindowActive(&form))
             std::fprintf(stderr, "the window did not become active\n");
         std::printf("scroll step: %.3f ms\n", scrollStepMs(form, 1));
@@ -359,17 +348,19 @@ int main(int argc, char **argv)
     // xvfb-run starts it does), and every window would then start against a
     // freshly reset server, slowed by the reset (the keymap compiled anew)
     // and by the server's first full-window frames after it, as on no desktop.
+    // The window measured in this process starts as the program's does; the
+    // children start from the environment the benchmark was given.
+    const QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
+    Startup startup(options::Scale{});
     QApplication qapp(argc, argv);
     StartupResult results[3];
     std::vector<double> rounds[2];
-    runStartups(QString::fromLocal8Bit(argv[0]), runs, results, rounds);
+    runStartups(QString::fromLocal8Bit(argv[0]), given, runs, results, rounds);
     const StartupResult &app = results[int(Window::App)], &labels = results[int(Window::Labels)],
                         &floor = results[int(Window::Floor)];
 
-    TForm1 form;
-    form.placeOnScreen();
-    form.show();
-    form.activateWindow();
+    const std::unique_ptr<TForm1> window = startup.showWindow();
+    TForm1 &form = *window;
     if (!QTest::qWaitForWindowActive(&form))
         std::fprintf(stderr, "the window did not become active\n");
     QTest::qWait(50);

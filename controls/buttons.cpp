@@ -45,7 +45,7 @@ public:
 } // namespace
 
 TButton::TButton(QWidget *parent)
-    : QPushButton(parent)
+    : Keeper(parent)
 {
     setAutoDefault(false);
     stacking::bringToFront(this);
@@ -68,19 +68,8 @@ void TButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-bool TButton::focusNextPrevChild(bool next)
-{
-    return keyfocus::keepInWindow(this) || QPushButton::focusNextPrevChild(next);
-}
-
-void TButton::hideEvent(QHideEvent *event)
-{
-    keyfocus::keepInWindow(this);
-    QPushButton::hideEvent(event);
-}
-
 TRadioButton::TRadioButton(QWidget *parent)
-    : QRadioButton(parent)
+    : Keeper(parent)
 {
     accessibility::install();
     setAutoExclusive(false);
@@ -141,17 +130,6 @@ void TRadioButton::keyPressEvent(QKeyEvent *event)
     }
 }
 
-bool TRadioButton::focusNextPrevChild(bool next)
-{
-    return keyfocus::keepInWindow(this) || QRadioButton::focusNextPrevChild(next);
-}
-
-void TRadioButton::hideEvent(QHideEvent *event)
-{
-    keyfocus::keepInWindow(this);
-    QRadioButton::hideEvent(event);
-}
-
 void TRadioButton::applyCheck(bool checked)
 {
     setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
@@ -168,7 +146,7 @@ void TRadioButton::applyCheck(bool checked)
 }
 
 TCheckBox::TCheckBox(QWidget *parent)
-    : QCheckBox(parent)
+    : Keeper(parent)
 {
     stacking::bringToFront(this);
     connect(this, &QAbstractButton::toggled, this, [this] { emit onClick(this); });
@@ -179,19 +157,8 @@ void TCheckBox::setFontColor(const QColor &color)
     setTextColor(this, QPalette::WindowText, color);
 }
 
-bool TCheckBox::focusNextPrevChild(bool next)
-{
-    return keyfocus::keepInWindow(this) || QCheckBox::focusNextPrevChild(next);
-}
-
-void TCheckBox::hideEvent(QHideEvent *event)
-{
-    keyfocus::keepInWindow(this);
-    QCheckBox::hideEvent(event);
-}
-
 TScrollBar::TScrollBar(QWidget *parent)
-    : QScrollBar(Qt::Vertical, parent)
+    : Keeper(Qt::Vertical, parent)
 {
     setRange(0, 100);
     setSingleStep(1);
@@ -207,15 +174,4 @@ TScrollBar::TScrollBar(QWidget *parent)
     setStyle(plain);
     stacking::bringToFront(this);
     connect(this, &QAbstractSlider::valueChanged, this, [this] { emit onChange(this); });
-}
-
-bool TScrollBar::focusNextPrevChild(bool next)
-{
-    return keyfocus::keepInWindow(this) || QScrollBar::focusNextPrevChild(next);
-}
-
-void TScrollBar::hideEvent(QHideEvent *event)
-{
-    keyfocus::keepInWindow(this);
-    QScrollBar::hideEvent(event);
 }

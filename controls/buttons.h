@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyfocus.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,7 +13,7 @@
 // the focus with the window (keyfocus.h).
 
 // Pressed by a click, and when focused by Space or Return/Enter.
-class TButton : public QPushButton
+class TButton : public keyfocus::Keeper<QPushButton>
 {
     Q_OBJECT
 
@@ -24,8 +26,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-    void hideEvent(QHideEvent *event) override;
 };
 
 // Radio buttons sharing a parent form one group. Checking one, by a click or
@@ -33,7 +33,7 @@ protected:
 // click once; checking the checked one does nothing. Only the checked button
 // of a group is a tab stop. The arrow keys check the next or previous enabled
 // button of the group, wrapping round, and take the focus with them.
-class TRadioButton : public QRadioButton
+class TRadioButton : public keyfocus::Keeper<QRadioButton>
 {
     Q_OBJECT
 
@@ -51,8 +51,6 @@ signals:
 protected:
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-    void hideEvent(QHideEvent *event) override;
 
 private:
     void applyCheck(bool checked);
@@ -60,7 +58,7 @@ private:
 };
 
 // Raises its click on every change of its checked state, by a click or in code.
-class TCheckBox : public QCheckBox
+class TCheckBox : public keyfocus::Keeper<QCheckBox>
 {
     Q_OBJECT
 
@@ -70,17 +68,13 @@ public:
 
 signals:
     void onClick(QObject *sender);
-
-protected:
-    bool focusNextPrevChild(bool next) override;
-    void hideEvent(QHideEvent *event) override;
 };
 
 // Vertical scroll bar, range 0..100, arrow and page steps of 1. Raises its
 // change on every change of position (arrows, track, thumb drag, keys, code)
 // and never when code sets the position it already has. Its thumb is never
 // shorter than the bar is wide, whatever the range.
-class TScrollBar : public QScrollBar
+class TScrollBar : public keyfocus::Keeper<QScrollBar>
 {
     Q_OBJECT
 
@@ -92,8 +86,4 @@ public:
 
 signals:
     void onChange(QObject *sender);
-
-protected:
-    bool focusNextPrevChild(bool next) override;
-    void hideEvent(QHideEvent *event) override;
 };

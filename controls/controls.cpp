@@ -18,7 +18,7 @@
 // --- PaintedControl -------------------------------------------------------
 
 PaintedControl::PaintedControl(QWidget *parent, bool graphic)
-    : QWidget(parent)
+    : Keeper(parent)
     , m_graphic(graphic)
 {
     accessibility::install();
@@ -88,12 +88,14 @@ void PaintedControl::drawCaption(QPainter &painter, const QRect &rect, Qt::Align
     const QFont font = shownFont();
     // Where the font's own cell differs from the one the label measures,
     // move the text so that its baseline sits where the cell puts it.
-    const QFontMetrics fm(LargeText::isLarge(font, devicePixelRatioF()) ? fonts::firstFace(font) : font);
+    const QFontMetrics fm(font);
     const fonts::Cell cell = fonts::cell(font, fm);
     int shift = cell.ascent - fm.ascent();
     if (alignment & Qt::AlignVCenter)
         shift += (fm.height() - cell.height) / 2;
-    m_largeText.draw(painter, rect.translated(0, shift), alignment, font, m_fontColor, shownText());
+    painter.setFont(font);
+    painter.setPen(m_fontColor);
+    painter.drawText(rect.translated(0, shift), int(alignment) | Qt::TextSingleLine, shownText());
 }
 
 void PaintedControl::mousePressEvent(QMouseEvent *event)
@@ -203,17 +205,6 @@ void PaintedControl::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
-bool PaintedControl::focusNextPrevChild(bool next)
-{
-    return keyfocus::keepInWindow(this) || QWidget::focusNextPrevChild(next);
-}
-
-void PaintedControl::hideEvent(QHideEvent *event)
-{
-    keyfocus::keepInWindow(this);
-    QWidget::hideEvent(event);
-}
-
 void PaintedControl::drawFocus(QPainter &painter)
 {
     if (!m_focusShown || !hasFocus())
@@ -250,71 +241,9 @@ void TLabel::setFillColor(std::optional<QColor> fill)
     update();
 }
 
-namespace {
-// How far a window holds its labels' measuring (see labelfitting).
-enum class FitHold { None, All, Hidden };
-const char *const FitHoldProperty = "labelFitHold";
-
-FitHold fitHoldOf(const QWidget *window)
-{
-    return FitHold(window->property(FitHoldProperty).toInt());
-}
-
-void setFitHold(QWidget *window, FitHold hold)
-{
-    window->setProperty(FitHoldProperty, int(hold));
-}
-
-void fitPending(QWidget *window, bool shownOnly)
-{
-    for (TLabel *label : window->findChildren<TLabel *>())
-        if (label->fitPending() && (!shownOnly || label->isVisible()))
-            label->fitToText();
-}
-} // namespace
-
-namespace labelfitting {
-void hold(QWidget *window)
-{
-    setFitHold(window, FitHold::All);
-}
-
-void fitShown(QWidget *window)
-{
-    if (fitHoldOf(window) != FitHold::All)
-        return;
-    setFitHold(window, FitHold::Hidden);
-    fitPending(window, true);
-}
-
-void release(QWidget *window)
-{
-    if (fitHoldOf(window) == FitHold::None)
-        return;
-    setFitHold(window, FitHold::None);
-    fitPending(window, false);
-}
-} // namespace labelfitting
-
-bool TLabel::fitHeld() const
-{
-    switch (fitHoldOf(window())) {
-    case FitHold::All:
-        return true;
-    case FitHold::Hidden:
-        return !isVisible();
-    case FitHold::None:
-        break;
-    }
-    return false;
-}
-
 void TLabel::fitToText()
 {
     if (!m_autoSize)
-        return;
-    m_fitPending = fitHeld();
-    if (m_fitPending)
         return;
     const QFont font = shownFont();
     const QString text = shownText();
@@ -345,13 +274,6 @@ void TLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         fitToText();
     PaintedControl::changeEvent(event);
-}
-
-void TLabel::showEvent(QShowEvent *event)
-{
-    if (m_fitPending)
-        fitToText();
-    PaintedControl::showEvent(event);
 }
 
 void TLabel::paintEvent(QPaintEvent *)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "largetext.h"
+#include "keyfocus.h"
 
 #include <QImage>
 #include <QWidget>
@@ -13,7 +13,7 @@
 // second press of a double click raises none, except on controls that count
 // every press (the answer-pad tiles). Touch taps reach them as the mouse
 // presses Qt makes of them.
-class PaintedControl : public QWidget
+class PaintedControl : public keyfocus::Keeper<QWidget>
 {
     Q_OBJECT
 
@@ -67,8 +67,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-    void hideEvent(QHideEvent *event) override;
 
     // Draws the caption in its font and colour within rect.
     void drawCaption(QPainter &painter, const QRect &rect, Qt::Alignment alignment);
@@ -83,7 +81,6 @@ private:
     bool m_clickArmed = false;
     bool m_everyPress = false;
     bool m_focusShown = false;
-    LargeText m_largeText;
 
     QString m_caption;
     QString m_description;
@@ -111,34 +108,17 @@ public:
 
     // Re-measures an auto-size label (after a caption or font change).
     void fitToText();
-    // Whether the label has yet to measure its text (see labelfitting).
-    bool fitPending() const { return m_fitPending; }
 
 protected:
     void captionChanged() override;
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool fitHeld() const;
-
     bool m_autoSize = true;
-    bool m_fitPending = false;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     std::optional<QColor> m_fill;
 };
-
-// While a window prepares its first frame, its auto-size labels hold off
-// measuring their texts, so that the faces of texts the frame does not show
-// are not loaded before it. hold() starts that; fitShown() measures the labels
-// in view, after which a hidden label measures when it is shown; release()
-// measures the rest and ends it. Every label has its size once the hold ends.
-namespace labelfitting {
-void hold(QWidget *window);
-void fitShown(QWidget *window);
-void release(QWidget *window);
-} // namespace labelfitting
 
 // A panel: optional raised 1-pixel bevel, caption centred. Without a fill of
 // its own it shows its parent's background, never the windowed controls

@@ -1,73 +1,39 @@
 #include "fonts.h"
+#include "systemfonts.h"
 
-#include <fontconfig/fontconfig.h>
-
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 namespace fonts {
 
 namespace {
+#ifdef Q_OS_WIN
+// Windows has the layout's faces. The Kai and Ming faces come with its
+// Traditional Chinese supplemental fonts; where those are not installed,
+// Microsoft JhengHei, which every Windows 10 and 11 has, shows the Chinese.
+const QString KaiFace = Kai;
+const QString MingFace = Ming;
+const QString SansFace = Arial;
+const QString SerifFace = TimesNewRoman;
+const QString SymbolFace = Symbol;
+const QString ChineseFallback = QStringLiteral("Microsoft JhengHei");
+// The symbol face's own glyphs, selected by the caption's codes.
+constexpr bool NativeSymbols = true;
+#else
+// Free faces from Debian stand in for the layout's.
 const QString KaiFace = QStringLiteral("AR PL UKai TW");
 const QString MingFace = QStringLiteral("AR PL UMing TW");
 const QString SansFace = QStringLiteral("Liberation Sans");
 const QString SerifFace = QStringLiteral("Liberation Serif");
 const QString SymbolFace = QStringLiteral("DejaVu Sans");
-// Wine's Tahoma lives outside fontconfig's folders.
-constexpr char TahomaPath[] = "/usr/share/wine/fonts/tahoma.ttf";
-const QString TahomaFile = QString::fromLatin1(TahomaPath);
-} // namespace
+const QString ChineseFallback;
+// The stand-in draws the symbols from their Unicode equivalents.
+constexpr bool NativeSymbols = false;
+#endif
 
-FcConfig *loadSystemConfiguration()
-{
-    FcConfig *config = FcConfigCreate();
-    if (!config)
-        return nullptr;
-    bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue);
-    if (loaded) {
-        // Without a cache folder every start would scan the font files.
-        FcStrList *cacheDirs = FcConfigGetCacheDirs(config);
-        loaded = cacheDirs && FcStrListNext(cacheDirs);
-        FcStrListDone(cacheDirs);
-    }
-    if (!loaded || !FcConfigBuildFonts(config)) {
-        FcConfigDestroy(config);
-        return nullptr;
-    }
-    // Wine's Tahoma joins as an application font, read here rather than on
-    // the window's thread (Qt would otherwise add it in installSubstitutes).
-    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8 *>(TahomaPath));
-    return config;
-}
-
-Configuration::Configuration()
-    : m_loading(std::async(std::launch::async, loadSystemConfiguration))
-{
-}
-
-Configuration::~Configuration()
-{
-    if (m_loading.valid())
-        if (FcConfig *config = m_loading.get())
-            FcConfigDestroy(config);
-}
-
-bool Configuration::install()
-{
-    if (!m_loading.valid())
-        return false;
-    FcConfig *config = m_loading.get();
-    if (!config)
-        return false;
-    const bool installed = FcConfigSetCurrent(config);
-    FcConfigDestroy(config); // the current configuration holds a reference of its own
-    return installed;
-}
-
-namespace {
 // The installed faces a layout face resolves to, first the one that shows
 // it. The Latin faces' stand-ins fall back to a Ming face for the Chinese
 // that the 12-hour text and the tiles put into them. Fonts name these faces
@@ -76,19 +42,25 @@ namespace {
 // face and writing system.
 QStringList installedFaces(const QString &family)
 {
+    QStringList faces;
     if (family == Kai)
-        return {KaiFace};
-    if (family == Ming)
-        return {MingFace};
-    if (family == Arial)
-        return {SansFace, MingFace};
-    if (family == TimesNewRoman)
-        return {SerifFace};
-    if (family == Tahoma) // installed under its own name; where it is missing, Sans stands in
-        return {Tahoma, SansFace, MingFace};
-    if (family == Symbol)
+        faces = {KaiFace};
+    else if (family == Ming)
+        faces = {MingFace};
+    else if (family == Arial)
+        faces = {SansFace, MingFace};
+    else if (family == TimesNewRoman)
+        faces = {SerifFace};
+    else if (family == Tahoma) // installed under its own name; where it is missing, Sans stands in
+        faces = {Tahoma, SansFace, MingFace};
+    else if (family == Symbol)
         return {SymbolFace};
-    return {family};
+    else
+        return {family};
+    if (!ChineseFallback.isEmpty())
+        faces << ChineseFallback;
+    faces.removeDuplicates();
+    return faces;
 }
 } // namespace
 
@@ -98,9 +70,7 @@ void installSubstitutes()
     if (done)
         return;
     done = true;
-
-    if (QFile::exists(TahomaFile) && !QFontDatabase::families().contains(Tahoma))
-        QFontDatabase::addApplicationFont(TahomaFile);
+    loadSystemFonts();
 
     // A font that names a layout face directly finds the same installed faces.
     for (const QString &family : {Kai, Ming, Arial, TimesNewRoman, Tahoma, Symbol}) {
@@ -118,14 +88,6 @@ QFont face(const QString &family, int pixelHeight)
     font.setBold(false);
     font.setItalic(false);
     return font;
-}
-
-QFont firstFace(const QFont &font)
-{
-    QFont first = font;
-    if (!font.families().isEmpty())
-        first.setFamilies({font.families().first()});
-    return first;
 }
 
 int pointsToPixels(int points)
@@ -154,9 +116,9 @@ namespace {
 struct SymbolGlyph
 {
     int code;
-    char16_t shown;
+    char16_t shown; // its Unicode equivalent, drawn by the stand-in
     const char16_t *name;
-    double scale; // brings the substitute glyph to the symbol face's size
+    double scale; // brings the stand-in's glyph to the symbol face's size
 };
 constexpr SymbolGlyph SymbolGlyphs[] = {
     {0xF0, 0x21E8, u"向右箭頭", 1.3}, // right arrow
@@ -179,14 +141,14 @@ QString symbolText(const QString &caption)
     QString shown;
     for (const QChar c : caption)
         if (const SymbolGlyph *g = glyphOf(c))
-            shown += QChar(g->shown);
+            shown += NativeSymbols ? QChar(0xF000 | g->code) : QChar(g->shown);
     return shown;
 }
 
 QFont symbolFont(const QFont &font, const QString &caption)
 {
     double scale = 1.0;
-    for (const QChar c : caption)
+    for (const QChar c : NativeSymbols ? QString() : caption)
         if (const SymbolGlyph *g = glyphOf(c))
             scale = std::max(scale, g->scale);
     QFont shown = font;

@@ -1,6 +1,6 @@
 #pragma once
 
-class QWidget;
+#include <QWidget>
 
 // Where the keyboard focus goes when the control holding it leaves the
 // user's reach. Qt hands it on to the next control in the tab chain, which
@@ -19,5 +19,25 @@ bool keepInWindow(QWidget *control);
 // For a panel whose size changed: children it now hides wholly give up the
 // focus and are no tab stops until they are in view again.
 void reachOnlyInView(QWidget *panel);
+
+// A control class that keeps the focus in the window as above, for any of
+// Qt's widget classes: class TButton : public keyfocus::Keeper<QPushButton>.
+template <class Base>
+class Keeper : public Base
+{
+public:
+    using Base::Base;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        return keepInWindow(this) || Base::focusNextPrevChild(next);
+    }
+    void hideEvent(QHideEvent *event) override
+    {
+        keepInWindow(this);
+        Base::hideEvent(event);
+    }
+};
 
 } // namespace keyfocus

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <QStringList>
+#include <cstdlib>
 #include <utility>
 
 namespace startupframes {
@@ -21,13 +22,20 @@ inline int pixelsOf(const QImage &frame, const QRect &area, QRgb colour)
     return n;
 }
 
+// Pixels that differ by more than the rounding of antialiased edges, which
+// the screen's surface and a grab of the window may blend a little apart.
 inline int differingPixels(const QImage &a, const QImage &b, const QRect &area)
 {
+    constexpr int Rounding = 8;
     int n = 0;
     const QRect r = area.intersected(a.rect()).intersected(b.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) > Rounding || std::abs(qGreen(p) - qGreen(q)) > Rounding
+                 || std::abs(qBlue(p) - qBlue(q)) > Rounding;
+        }
+    }
     return n;
 }
 

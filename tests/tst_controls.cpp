@@ -3,14 +3,10 @@
 #include "buttons.h"
 #include "controls.h"
 #include "fonts.h"
-#include "largetext.h"
 #include "messagebox.h"
 #include "stacking.h"
 #include "taps.h"
-#include "timetext.h"
 #include "ttimer.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <QApplication>
 #include <QFontInfo>
@@ -19,9 +15,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QGlyphRun>
 #include <QTest>
-#include <QTextLayout>
 #include <QTimer>
 
 // A parent that records the presses that reach it.
@@ -78,7 +72,6 @@ private slots:
     void scrollThumbIsAtLeastAsTallAsTheBarIsWide();
     void timerRestartsWhenEnabled();
     void autoSizeFollowsText();
-    void heldLabelsMeasureWhenShownOrReleased();
     void outlinesAndBevelsLieInsideTheBounds();
     void alignedControlsFillTheirStrips();
     void fitPicture_data();
@@ -86,9 +79,6 @@ private slots:
     void facesMapToInstalledSubstitutes_data();
     void facesMapToInstalledSubstitutes();
     void symbolCaptionsShowTheirGlyphs();
-    void largeTextLaysOutAsFontMerging_data();
-    void largeTextLaysOutAsFontMerging();
-    void fontConfigurationIsTheSystemsOwn();
     void messageBoxIsModalWithOneOk();
 };
 
@@ -424,14 +414,18 @@ void ControlsTest::timerRestartsWhenEnabled()
     timer.setEnabled(false);
     QCOMPARE(timer.remainingTime(), -1);
 
-    QSignalSpy spy(&timer, &TTimer::onTimer);
-    timer.setInterval(60);
+    // Only the time left is compared, once some has passed, whenever the
+    // interval happens to run out meanwhile on a slow machine.
+    timer.setInterval(1000);
     timer.setEnabled(true);
-    QTest::qWait(40);
+    QTRY_VERIFY(timer.remainingTime() < 850);
     timer.setEnabled(true); // enabling again starts the interval anew
-    QVERIFY(timer.remainingTime() > 40);
-    QVERIFY(spy.wait(200));
-    QCOMPARE(spy.count(), 1);
+    QVERIFY(timer.remainingTime() > 900);
+
+    // It raises its event with itself as the sender.
+    QSignalSpy spy(&timer, &TTimer::onTimer);
+    timer.setInterval(1);
+    QVERIFY(spy.wait(5000));
     QCOMPARE(spy.at(0).at(0).value<QObject *>(), &timer);
 }
 
@@ -466,53 +460,6 @@ void ControlsTest::autoSizeFollowsText()
     fixed->setGeometry(0, 0, 313, 96);
     fixed->setCaption(QStringLiteral("00:00"));
     QCOMPARE(fixed->size(), QSize(313, 96));
-}
-
-// While a window holds its labels' measuring, a label keeps its place's size
-// until the frame needs it: those in view measure at fitShown(), a hidden one
-// when it is shown, the rest at release(); from then on, at once again.
-void ControlsTest::heldLabelsMeasureWhenShownOrReleased()
-{
-    const QString text = QStringLiteral("正確答案");
-    QWidget window;
-    window.resize(400, 300);
-    labelfitting::hold(&window);
-    const auto label = [&](QWidget *parent) {
-        auto *l = new TLabel(parent);
-        l->setFont(fonts::face(fonts::Kai, 24));
-        l->setGeometry(10, 10, 5, 5);
-        l->setCaption(text);
-        return l;
-    };
-    TLabel *inView = label(&window);
-    auto *pane = new TPanel(&window);
-    pane->setGeometry(0, 100, 300, 100);
-    TLabel *shownLater = label(pane);
-    TLabel *hidden = label(pane);
-    hidden->hide();
-    pane->hide();
-    const QFontMetrics fm(inView->font());
-    const QSize measured(fm.horizontalAdvance(text), fm.height());
-
-    window.show();
-    for (TLabel *l : {inView, shownLater, hidden}) {
-        QVERIFY(l->fitPending());
-        QCOMPARE(l->size(), QSize(5, 5));
-    }
-    labelfitting::fitShown(&window);
-    QCOMPARE(inView->size(), measured);
-    QVERIFY(!inView->fitPending());
-    QVERIFY(shownLater->fitPending());
-
-    pane->show(); // measured before it can paint
-    QCOMPARE(shownLater->size(), measured);
-    QVERIFY(hidden->fitPending());
-
-    labelfitting::release(&window);
-    QCOMPARE(hidden->size(), measured);
-    QVERIFY(!hidden->fitPending());
-    hidden->setCaption(QStringLiteral("正確"));
-    QCOMPARE(hidden->width(), fm.horizontalAdvance(QStringLiteral("正確")));
 }
 
 void ControlsTest::outlinesAndBevelsLieInsideTheBounds()
@@ -679,122 +626,6 @@ void ControlsTest::symbolCaptionsShowTheirGlyphs()
     const QRectF ink = QFontMetricsF(arrowFont).tightBoundingRect(fonts::symbolText(arrow));
     QVERIFY2(ink.width() > 0.85 * 128 && ink.width() < 1.1 * 128, qPrintable(QString::number(ink.width())));
     QVERIFY(ink.height() < 168); // fits its panel
-}
-
-// The window's large texts come out glyph for glyph, face for face and
-// position for position as Qt's font merging lays them out, without the merging.
-void ControlsTest::largeTextLaysOutAsFontMerging_data()
-{
-    QTest::addColumn<QFont>("font");
-    QTest::addColumn<QStringList>("texts");
-    QStringList chinese, english, hours;
-    for (int minute = 0; minute <= 1440; ++minute) {
-        chinese << QString::fromStdString(Time12Text(minute, TextLanguage::Chinese));
-        english << QString::fromStdString(Time12Text(minute, TextLanguage::English));
-        hours << QString::fromStdString(Time24Text(minute));
-    }
-    QTest::newRow("12-hour Chinese, 48 points") << fonts::face(fonts::Arial, 64) << chinese;
-    QTest::newRow("12-hour English, 64 points") << fonts::face(fonts::Arial, 85) << english;
-    QTest::newRow("24-hour") << fonts::face(fonts::Arial, 85) << hours;
-    QTest::newRow("hidden ruler") << fonts::face(fonts::Tahoma, 133) << QStringList{"??", "上午 a.m. 12:00"};
-}
-
-void ControlsTest::largeTextLaysOutAsFontMerging()
-{
-    QFETCH(QFont, font);
-    QFETCH(QStringList, texts);
-    QImage device(10, 10, QImage::Format_RGB32);
-    for (const QString &text : std::as_const(texts)) {
-        QTextLayout merged(text, font, &device);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        merged.setTextOption(option);
-        merged.beginLayout();
-        QTextLine line = merged.createLine();
-        line.setLineWidth(1e6);
-        merged.endLayout();
-
-        const LargeText::Line ours = LargeText::layOut(font, text, &device);
-        QCOMPARE(ours.width, line.naturalTextWidth());
-        QCOMPARE(ours.height, line.height());
-        qsizetype at = 0;
-        for (const QGlyphRun &run : line.glyphRuns()) {
-            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i, ++at) {
-                QVERIFY2(at < ours.glyphs.size(), qPrintable(text));
-                const LargeText::Glyph &glyph = ours.glyphs.at(at);
-                QCOMPARE(glyph.font.familyName(), run.rawFont().familyName());
-                QCOMPARE(glyph.index, run.glyphIndexes().at(i));
-                QCOMPARE(glyph.position, run.positions().at(i));
-            }
-        }
-        QCOMPARE(ours.glyphs.size(), at);
-    }
-}
-
-namespace {
-QStringList strings(FcStrList *list)
-{
-    QStringList out;
-    while (FcChar8 *s = FcStrListNext(list))
-        out << QString::fromUtf8(reinterpret_cast<const char *>(s));
-    FcStrListDone(list);
-    out.sort();
-    return out;
-}
-
-QStringList fontFiles(FcConfig *config, FcSetName set)
-{
-    QStringList files;
-    if (FcFontSet *fonts = FcConfigGetFonts(config, set))
-        for (int i = 0; i < fonts->nfont; ++i) {
-            FcChar8 *file = nullptr;
-            int index = 0;
-            FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file);
-            FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
-            files << QStringLiteral("%1:%2").arg(QString::fromUtf8(reinterpret_cast<const char *>(file))).arg(index);
-        }
-    files.sort();
-    return files;
-}
-
-// The face fontconfig picks for a request, with how it is to be rendered.
-QString match(FcConfig *config, const char *request)
-{
-    FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(request));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern *found = FcFontMatch(config, pattern, &result);
-    QString text;
-    if (found) {
-        FcChar8 *name = FcNameUnparse(found);
-        text = QString::fromUtf8(reinterpret_cast<const char *>(name));
-        FcStrFree(name);
-        FcPatternDestroy(found);
-    }
-    FcPatternDestroy(pattern);
-    return text;
-}
-} // namespace
-
-// The font configuration the program loads for itself is the one fontconfig
-// would load: the same files, fonts and choices, with Wine's Tahoma beside.
-void ControlsTest::fontConfigurationIsTheSystemsOwn()
-{
-    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> ours(fonts::loadSystemConfiguration(), FcConfigDestroy);
-    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> own(FcInitLoadConfigAndFonts(), FcConfigDestroy);
-    QVERIFY(ours && own);
-    QCOMPARE(strings(FcConfigGetConfigFiles(ours.get())), strings(FcConfigGetConfigFiles(own.get())));
-    QCOMPARE(strings(FcConfigGetCacheDirs(ours.get())), strings(FcConfigGetCacheDirs(own.get())));
-    QCOMPARE(fontFiles(ours.get(), FcSetSystem), fontFiles(own.get(), FcSetSystem));
-    const char *tahoma = "/usr/share/wine/fonts/tahoma.ttf";
-    QCOMPARE(fontFiles(ours.get(), FcSetApplication),
-             QFile::exists(QString::fromLatin1(tahoma)) ? QStringList{QStringLiteral("%1:0").arg(QLatin1String(tahoma))}
-                                                        : QStringList{});
-    for (const char *request : {"AR PL UKai TW:pixelsize=24", "AR PL UMing TW:pixelsize=21",
-                                "Liberation Sans:pixelsize=85", "Liberation Serif:pixelsize=32",
-                                "DejaVu Sans:pixelsize=48", "sans-serif:lang=zh-tw"})
-        QCOMPARE(match(ours.get(), request), match(own.get(), request));
 }
 
 void ControlsTest::messageBoxIsModalWithOneOk()

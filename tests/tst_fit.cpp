@@ -5,6 +5,7 @@
 #include "options.h"
 #include "platform.h"
 #include "scaling.h"
+#include "startup.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -259,14 +260,11 @@ void FitTest::badCommandLine()
 // The child of placement(): the program's start-up up to the shown window.
 static int placeWindow(int argc, char *argv[])
 {
-    const Scale scale = options::fromCommandLine(argc, argv);
+    Startup startup(options::fromCommandLine(argc, argv));
     QApplication app(argc, argv);
-    const double factor = scaling::applyFor(scale);
-    TForm1 form;
-    form.placeOnScreen();
-    form.show();
-    const QRect native = form.windowHandle()->handle()->geometry();
-    std::printf("%.17g %d %d %d %d", factor, native.x(), native.y(), native.width(), native.height());
+    const std::unique_ptr<TForm1> form = startup.showWindow();
+    const QRect native = form->windowHandle()->handle()->geometry();
+    std::printf("%.17g %d %d %d %d", startup.factor(), native.x(), native.y(), native.width(), native.height());
     return 0;
 }
 

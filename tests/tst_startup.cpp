@@ -1,11 +1,10 @@
 // The window's frames from its showing on, recorded as they reach the
 // screen, on the offscreen platform and on an X server: the first frame is
-// the prepared window whenever the window is activated on showing, and the
-// layout as built only where the activation is withheld.
+// the prepared window, whether the window is activated on showing or not.
 #include "startup.h"
 #include "startupframes.h"
+#include "buttons.h"
 #include "controls.h"
-#include "dayruler.h"
 #include "tform1.h"
 
 #include <QApplication>
@@ -25,8 +24,6 @@ public:
     {
         QImage picture;
         bool prepared;
-        bool tilesMeasured; // the hidden pads' tiles had measured their texts
-        bool rulerFromBuild; // the ruler showed the copy drawn at build time
     };
 
     explicit FrameRecorder(TForm1 *form) : m_form(form) { qApp->installEventFilter(this); }
@@ -66,10 +63,7 @@ private:
             return;
         if (!frames.isEmpty() && frames.last().picture == picture)
             return; // the same frame flushed again
-        const bool fromBuild = m_form->imgTimeLine->hasCanvas()
-                               && m_form->imgTimeLine->canvas().constBits() == dayruler::prebuilt().constBits();
-        frames.append({picture.convertToFormat(QImage::Format_RGB32), m_form->Tag == 1,
-                       !m_form->Opt12->fitPending(), fromBuild});
+        frames.append({picture.convertToFormat(QImage::Format_RGB32), m_form->Tag == 1});
     }
 
     TForm1 *m_form;
@@ -85,9 +79,9 @@ class StartupTest : public QObject
 
 private slots:
     void firstFrameIsThePreparedWindow();
-    void withheldActivationShowsTheLayoutUntilActivated();
+    void withheldActivationStillShowsThePreparedWindow();
     void prefittedPictureIsThePictureFitted();
-    void workAfterTheFirstFrameWaitsForIt();
+    void iconWaitsForTheFirstFrame();
 };
 
 void StartupTest::firstFrameIsThePreparedWindow()
@@ -109,60 +103,57 @@ void StartupTest::firstFrameIsThePreparedWindow()
                                                  .arg(i + 1).arg(recorder.frames.size())
                                                  .arg(shown.join(QStringLiteral(", ")))));
     }
-    // The first frame is the whole prepared window, not a part of it.
-    QCOMPARE(startupframes::differingPixels(recorder.frames.first().picture, prepared, prepared.rect()), 0);
+    // The first frame is the whole prepared window, not a part of it. The
+    // scroll bar's focus frame may come a frame later, with the activation.
+    const QImage &first = recorder.frames.first().picture;
+    const QRect bar(form.timPointer->mapTo(&form, QPoint(0, 0)), form.timPointer->size());
+    QCOMPARE(startupframes::differingPixels(first, prepared, prepared.rect())
+                 - startupframes::differingPixels(first, prepared, bar),
+             0);
 
-    // That frame drew no text it did not show: its ruler is the copy drawn at
-    // build time, and the hidden pads' tiles had not measured their texts.
-    // Both are the window's own right after it, the tiles at their sizes.
-    QVERIFY(recorder.frames.first().rulerFromBuild);
-    QVERIFY(!recorder.frames.first().tilesMeasured);
-    QTRY_VERIFY(!form.Opt12->fitPending());
-    QVERIFY(form.imgTimeLine->canvas().constBits() != dayruler::prebuilt().constBits());
-    QCOMPARE(form.imgTimeLine->canvas(), dayruler::prebuilt());
+    // The hidden pads' tiles have their sizes from the start.
     for (TLabel *tile : {form.Opt12, form.Label10, form.Label26, form.Label43}) {
         const QFontMetrics fm(tile->font());
         QCOMPARE(tile->size(), QSize(fm.horizontalAdvance(tile->caption()), 39));
     }
 }
 
-void StartupTest::withheldActivationShowsTheLayoutUntilActivated()
+// A window the system does not activate on showing (or ever) is prepared
+// all the same; its activation later clears the two marks and nothing else.
+void StartupTest::withheldActivationStillShowsThePreparedWindow()
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("the offscreen platform activates every window it shows");
     TForm1 form;
     FrameRecorder recorder(&form);
     form.setAttribute(Qt::WA_ShowWithoutActivating);
-    auto *fallback = form.findChild<QTimer *>(QStringLiteral("firstFrameFallback"));
-    QVERIFY(fallback);
-    QVERIFY(!fallback->isActive()); // counts from the showing, not the making
     form.placeOnScreen();
     form.show();
+    QCOMPARE(form.Tag, 1);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(fallback->isActive());
-    QVERIFY(fallback->interval() <= 300);
-    QCoreApplication::processEvents();
-    QVERIFY(recorder.frames.isEmpty());
-    QCOMPARE(form.Tag, 0);
-
-    fallback->start(0);
     QTRY_VERIFY_WITH_TIMEOUT(!recorder.frames.isEmpty(), 5000);
-    QCOMPARE(form.Tag, 0);
-    const QImage layoutFrame = recorder.frames.last().picture;
-
-    form.activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(form.Tag, 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.frames.last().prepared, 5000);
+    QVERIFY(!form.isActiveWindow());
     QTest::qWait(100);
     const QImage prepared = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QStringList before = startupframes::placeholdersIn(layoutFrame, prepared);
-    for (const char *placeholder : {"the 12-hour answer panel", "the 24-hour answer panel", "the arrow",
-                                    "a caption other than the time at txt12"})
-        QVERIFY2(before.contains(QLatin1String(placeholder)), placeholder);
-    QVERIFY2(startupframes::placeholdersIn(recorder.frames.last().picture, prepared).isEmpty(),
-             qPrintable(startupframes::placeholdersIn(recorder.frames.last().picture, prepared).join(", ")));
-    // Once a frame is out, the window draws its ruler itself.
-    QVERIFY(!recorder.frames.last().rulerFromBuild);
+    for (const FrameRecorder::Frame &frame : recorder.frames) {
+        QVERIFY(frame.prepared);
+        QVERIFY2(startupframes::placeholdersIn(frame.picture, prepared).isEmpty(),
+                 qPrintable(startupframes::placeholdersIn(frame.picture, prepared).join(", ")));
+    }
+    QCOMPARE(startupframes::differingPixels(recorder.frames.last().picture, prepared, prepared.rect()), 0);
+
+    form.txt12result->setCaption(QStringLiteral("\xFC"));
+    form.txt24result->setCaption(QStringLiteral("\xFB"));
+    form.timPointer->setPosition(600);
+    const QString shown12 = form.txt12->caption(), shown24 = form.txt24->caption();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.txt12result->caption().isEmpty());
+    QVERIFY(form.txt24result->caption().isEmpty());
+    QCOMPARE(form.timPointer->position(), 600);
+    QCOMPARE(form.txt12->caption(), shown12);
+    QCOMPARE(form.txt24->caption(), shown24);
+    QCOMPARE(form.Tag, 1);
 }
 
 // The copy of the picture made at build time shows exactly what fitting the
@@ -183,25 +174,18 @@ void StartupTest::prefittedPictureIsThePictureFitted()
     QCOMPARE(form.Image1->grab().toImage(), decoded->grab().toImage());
 }
 
-void StartupTest::workAfterTheFirstFrameWaitsForIt()
+// The program's start: the window icon, whose decoding the first frame does
+// not need, is set right after that frame, and the window is the one Form1 names.
+void StartupTest::iconWaitsForTheFirstFrame()
 {
-    TForm1 form;
-    FrameRecorder recorder(&form);
-    qsizetype framesWhenRun = -1;
-    int runs = 0;
-    afterFirstFrame(&form, [&] {
-        framesWhenRun = recorder.frames.size();
-        ++runs;
-    });
-    QCoreApplication::processEvents();
-    QCOMPARE(runs, 0); // not before the window is shown
-    form.show();
-    form.activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 10000);
-    QCOMPARE(framesWhenRun, 1);
-    form.repaint();
-    QCoreApplication::processEvents();
-    QCOMPARE(runs, 1); // once only
+    Startup startup(options::Scale{});
+    std::unique_ptr<TForm1> form = startup.showWindow();
+    QCOMPARE(Form1, form.get());
+    QVERIFY(QApplication::windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 5000);
+    form.reset();
+    QCOMPARE(Form1, nullptr);
 }
 
 QTEST_MAIN(StartupTest)
