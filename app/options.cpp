@@ -1,4 +1,7 @@
 #include "options.h"
+#ifdef Q_OS_WIN
+#include "console.h"
+#endif
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -89,6 +92,9 @@ Scale fromCommandLine(int argc, char *argv[])
 
     // Help, version and errors need no display: a console application is
     // enough to name the program in the usage.
+#ifdef Q_OS_WIN
+    console::attachToParent();
+#endif
     QCoreApplication console(argc, argv);
     if (!line.error.isEmpty()) {
         print(stderr, QStringLiteral("timeruler: %1\n\n").arg(line.error) + helpText());

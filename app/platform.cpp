@@ -22,6 +22,10 @@ QByteArray choose(const Environment &env)
 
 void select()
 {
+#ifdef Q_OS_WIN
+    // Windows has one platform; Wine hands the Linux desktop's variables on.
+    return;
+#endif
     const QByteArray choice = choose(fromProcess());
     if (!choice.isEmpty())
         qputenv("QT_QPA_PLATFORM", choice);

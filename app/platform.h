@@ -23,7 +23,8 @@ Environment fromProcess();
 // Wayland is reachable the window runs natively.
 QByteArray choose(const Environment &env);
 
-// Puts the choice into QT_QPA_PLATFORM. Call before the application exists.
+// Puts the choice into QT_QPA_PLATFORM, on Linux only. Call before the
+// application exists.
 void select();
 
 } // namespace platform

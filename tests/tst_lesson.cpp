@@ -1,39 +1,9 @@
 // One lesson in a real window: the built program runs as a process of its own
 // on an X server, gets real clicks and keys from outside (xdotool), and is
 // read back from screenshots by the colours the layout fixes at 96 DPI.
-#include <QDir>
-#include <QElapsedTimer>
-#include <QImage>
-#include <QProcess>
-#include <QTest>
-#include <functional>
+#include "xscreen.h"
 
-namespace {
-
-const QColor DarkBlue(0, 0, 160), Lime(0, 255, 0), Yellow(255, 255, 0), Blue(0, 0, 255),
-    White(255, 255, 255), LightYellow(255, 255, 128);
-
-QString tool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
-bool isBlue(const QColor &c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; }
-
-int countPixels(const QImage &img, const QRect &area, bool (*is)(const QColor &))
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += is(img.pixelColor(x, y));
-    return n;
-}
-
-} // namespace
+using namespace xscreen;
 
 class LessonTest : public QObject
 {
@@ -50,24 +20,19 @@ private:
     // Space goes to whatever has the focus; unless that is the exit button
     // the program must still run a moment later.
     void spaceKeepsRunning(const char *step);
-    QImage shot(const QString &name);
-    // Takes screenshots until `condition` holds or `ms` run out.
-    bool waitFor(const QString &name, const std::function<bool(const QImage &)> &condition, int ms = 5000);
-    void clickAt(int x, int y) { tool("xdotool", {"mousemove", QString::number(x), QString::number(y), "click", "1"}); }
-    void key(const QString &k) { tool("xdotool", {"key", k}); }
+    QImage shot(const QString &name) { return m_shots->shot(name); }
+    bool waitFor(const QString &name, const std::function<bool(const QImage &)> &condition, int ms = 5000)
+    {
+        return m_shots->waitFor(name, condition, ms);
+    }
     // The program's own windows, found by its process id: the caption in the
     // old WM_NAME property depends on the locale, the process id does not.
-    QStringList windows()
-    {
-        return tool("xdotool", {"search", "--onlyvisible", "--pid", QString::number(m_program.processId())})
-            .split('\n', Qt::SkipEmptyParts);
-    }
-    int redPixels(const QImage &img, const QRect &area);
-    int navyPixels(const QImage &img, const QRect &area);
+    QStringList windows() { return windowsOf(m_program.processId()); }
+    static int redPixels(const QImage &img, const QRect &area) { return countPixels(img, area, isRed); }
+    static int navyPixels(const QImage &img, const QRect &area) { return countPixels(img, area, isNavy); }
 
     QProcess m_program;
-    QDir m_shots;
-    int m_shotCount = 0;
+    std::unique_ptr<Shots> m_shots;
 };
 
 void LessonTest::initTestCase()
@@ -76,8 +41,7 @@ void LessonTest::initTestCase()
         QSKIP("needs an X server (run under xvfb-run)");
     const QString program = qEnvironmentVariable("TIMERULER_BIN");
     QVERIFY2(QFile::exists(program), "TIMERULER_BIN must name the built program");
-    m_shots = QDir(qEnvironmentVariable("LESSON_SHOTS", QDir::tempPath() + "/lesson"));
-    m_shots.mkpath(".");
+    m_shots = std::make_unique<Shots>(qEnvironmentVariable("LESSON_SHOTS", QDir::tempPath() + "/lesson"));
 
     launch();
 }
@@ -105,48 +69,6 @@ void LessonTest::cleanupTestCase()
         m_program.kill();
         m_program.waitForFinished();
     }
-}
-
-QImage LessonTest::shot(const QString &name)
-{
-    const QString path = m_shots.filePath(QStringLiteral("%1-%2.png").arg(++m_shotCount, 2, 10, QChar('0')).arg(name));
-    tool("import", {"-window", "root", path});
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-bool LessonTest::waitFor(const QString &name, const std::function<bool(const QImage &)> &condition, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    for (;;) {
-        const QImage img = shot(name);
-        if (!img.isNull() && condition(img)) {
-            qInfo("screenshot: %s", qPrintable(m_shots.filePath(QStringLiteral("%1-%2.png").arg(m_shotCount, 2, 10, QChar('0')).arg(name))));
-            return true;
-        }
-        if (t.elapsed() > ms)
-            return false;
-        --m_shotCount; // keep only the last try of a step
-        QTest::qWait(100);
-    }
-}
-
-int LessonTest::redPixels(const QImage &img, const QRect &area)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += isRed(img.pixelColor(x, y));
-    return n;
-}
-
-int LessonTest::navyPixels(const QImage &img, const QRect &area)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += img.pixelColor(x, y) == QColor(0, 0, 128);
-    return n;
 }
 
 void LessonTest::lesson()
@@ -259,7 +181,7 @@ void LessonTest::lesson()
     QVERIFY(m_program.waitForFinished(5000));
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
-    qInfo("screenshots in %s", qPrintable(m_shots.absolutePath()));
+    qInfo("screenshots in %s", qPrintable(m_shots->folder()));
 }
 
 void LessonTest::spaceKeepsRunning(const char *step)

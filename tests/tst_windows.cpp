@@ -1,0 +1,167 @@
+// The Windows build as a school's PC gets it, run under Wine on an X server:
+// the installed program's window, compared by pixels with the Linux build's
+// on the same screen, and a short lesson with the keyboard. scripts/test-windows
+// installs it first and removes it afterwards.
+//
+//   WINE_PROGRAM  the installed program, as Windows names it
+//   TIMERULER_BIN the Linux build, for the reference screenshot
+//   SHOTS         where the screenshots go
+#include "xscreen.h"
+
+using namespace xscreen;
+
+namespace {
+
+// Places whose colour the prepared window fixes, whatever the fonts: the
+// title strip and frame, the lime frame round the ruler, the banner, the
+// ruler's two bands, its axis and hour lines, and the pointer box at 00:00.
+struct Probe
+{
+    const char *what;
+    QPoint at;
+    QColor colour;
+};
+const QPoint Ruler(488, 162); // the ruler's picture, scrolled to 00:00
+const Probe Probes[] = {
+    {"title strip", {640, 5}, DarkBlue},
+    {"left frame", {0, 500}, DarkBlue},
+    {"right frame", {1279, 500}, DarkBlue},
+    {"bottom frame", {640, 899}, DarkBlue},
+    {"ruler frame, left", {486, 500}, Lime},
+    {"ruler frame, right", {826, 500}, Lime},
+    {"banner", {345, 590}, Yellow},
+    {"pointer box", {600, Ruler.y() + 15}, Blue},
+    {"inside the pointer box", {600, Ruler.y() + 20}, White},
+    {"morning band", {Ruler.x() + 140, Ruler.y() + 30 + 200}, QColor(255, 255, 217)},
+    {"axis", {Ruler.x() + 175, Ruler.y() + 30 + 200}, Qt::black},
+    {"one o'clock line", {Ruler.x() + 190, Ruler.y() + 30 + 60}, Qt::black},
+    {"beside the axis", {Ruler.x() + 178, Ruler.y() + 30 + 200}, White},
+};
+
+bool prepared(const QImage &s)
+{
+    for (const Probe &p : Probes)
+        if (s.pixelColor(p.at) != p.colour)
+            return false;
+    return countPixels(s, QRect(42, 361, 389, 96), isNavy) > 1000
+           && countPixels(s, QRect(881, 361, 313, 96), isNavy) > 1000;
+}
+
+} // namespace
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowMatchesTheLinuxBuild();
+    void keyboardLesson();
+
+private:
+    bool start(QProcess &program, const QString &command, const QStringList &args);
+
+    std::unique_ptr<Shots> m_shots;
+    QProcess m_linux;
+    QProcess m_windows;
+};
+
+void WindowsTest::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server (run under xvfb-run)");
+    QVERIFY2(!qEnvironmentVariableIsEmpty("WINE_PROGRAM"), "WINE_PROGRAM must name the installed program");
+    QVERIFY2(QFile::exists(qEnvironmentVariable("TIMERULER_BIN")), "TIMERULER_BIN must name the Linux build");
+    m_shots = std::make_unique<Shots>(qEnvironmentVariable("SHOTS", QDir::tempPath() + "/windows"));
+}
+
+void WindowsTest::cleanupTestCase()
+{
+    for (QProcess *p : {&m_linux, &m_windows}) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished();
+        }
+    }
+}
+
+bool WindowsTest::start(QProcess &program, const QString &command, const QStringList &args)
+{
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(command, args);
+    if (!program.waitForStarted())
+        return false;
+    QElapsedTimer t;
+    t.start();
+    while (windowsOf(program.processId()).isEmpty() && t.elapsed() < 60000)
+        QTest::qWait(200);
+    return !windowsOf(program.processId()).isEmpty();
+}
+
+// The Linux build first, for the reference; then the installed Windows
+// build in its place: both show the prepared window, alike at every probe.
+void WindowsTest::windowMatchesTheLinuxBuild()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    m_linux.setProcessEnvironment(env);
+    QVERIFY(start(m_linux, qEnvironmentVariable("TIMERULER_BIN"), {}));
+    QImage reference;
+    QVERIFY(m_shots->waitFor("linux", [&](const QImage &s) { reference = s; return prepared(s); }));
+    m_linux.kill();
+    m_linux.waitForFinished();
+
+    QVERIFY(start(m_windows, "wine", {qEnvironmentVariable("WINE_PROGRAM")}));
+    QImage shown;
+    const bool ready = m_shots->waitFor("windows", [&](const QImage &s) { shown = s; return prepared(s); }, 30000);
+    for (const Probe &p : Probes)
+        QVERIFY2(shown.pixelColor(p.at) == reference.pixelColor(p.at),
+                 qPrintable(QStringLiteral("%1 at (%2, %3): %4, Linux %5")
+                                .arg(p.what).arg(p.at.x()).arg(p.at.y())
+                                .arg(shown.pixelColor(p.at).name(), reference.pixelColor(p.at).name())));
+    QVERIFY2(ready, "the 12-hour or the 24-hour text is missing");
+}
+
+// Only the 24-hour text, chosen with the arrows; the 12-hour answer typed
+// and submitted with Return gets the blue tick; Escape cancels the next
+// question; 離開 ends the program with status 0.
+void WindowsTest::keyboardLesson()
+{
+    QVERIFY(m_windows.state() == QProcess::Running);
+    // Tab to the language: Right for English, whose answer the keyboard can
+    // type; Tab to the display mode: Right twice for only the 24-hour text.
+    for (const char *k : {"Tab", "Right", "Tab", "Right", "Right"})
+        key(k);
+    const QPoint pane12(40, 340);
+    QVERIFY(m_shots->waitFor("only-24", [&](const QImage &s) { return s.pixelColor(45, 700) == LightYellow; }));
+
+    // The pointer is at 00:00.
+    const QRect mark12 = QRect(336, 112, 60, 60).translated(pane12);
+    for (const char *k : {"1", "2", "colon", "0", "0", "a", "Return"})
+        key(k);
+    QVERIFY(m_shots->waitFor("tick", [&](const QImage &s) { return countPixels(s, mark12, isBlue) > 30; }, 3000));
+    QVERIFY(m_shots->waitFor("closed", [&](const QImage &s) {
+        return s.pixelColor(pane12.x() + 5, pane12.y() + 100) != LightYellow;
+    }, 8000));
+
+    // The question button has the focus: Return sets a question, Escape
+    // cancels it.
+    key("Return");
+    QVERIFY(m_shots->waitFor("question", [&](const QImage &s) {
+        return s.pixelColor(45, 700) == LightYellow || s.pixelColor(1240, 700) == LightYellow;
+    }));
+    key("Escape");
+    QVERIFY(m_shots->waitFor("cancelled", [&](const QImage &s) {
+        return s.pixelColor(45, 700) != LightYellow && s.pixelColor(1240, 700) != LightYellow;
+    }));
+
+    clickAt(1112 + 70, 809 + 32); // 離開
+    QVERIFY(m_windows.waitForFinished(15000));
+    QCOMPARE(m_windows.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_windows.exitCode(), 0);
+    qInfo("screenshots in %s", qPrintable(m_shots->folder()));
+}
+
+QTEST_GUILESS_MAIN(WindowsTest)
+#include "tst_windows.moc"
