@@ -141,7 +141,7 @@ QString symbolText(const QString &caption)
     QString shown;
     for (const QChar c : caption)
         if (const SymbolGlyph *g = glyphOf(c))
-            shown += NativeSymbols ? QChar(0xF000 | g->code) : QChar(g->shown);
+            shown += NativeSymbols ? QChar(g->code) : QChar(g->shown);
     return shown;
 }
 

@@ -47,6 +47,27 @@ bool prepared(const QImage &s)
            && countPixels(s, QRect(881, 361, 313, 96), isNavy) > 1000;
 }
 
+// A blue tick in the area: ink whose top row lies in its right third (the
+// long stroke's end) and whose bottom row lies in its left half (the point),
+// as neither a missing glyph's hollow box nor another face's letter has it.
+bool isTick(const QImage &s, const QRect &area)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isBlue(s.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    if (ink.width() < 15 || ink.height() < 15)
+        return false;
+    for (int x = ink.left(); x <= ink.right(); ++x) {
+        if (isBlue(s.pixelColor(x, ink.top())) && x < ink.left() + 2 * ink.width() / 3)
+            return false;
+        if (isBlue(s.pixelColor(x, ink.bottom())) && x > ink.center().x())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class WindowsTest : public QObject
@@ -140,7 +161,7 @@ void WindowsTest::keyboardLesson()
     const QRect mark12 = QRect(336, 112, 60, 60).translated(pane12);
     for (const char *k : {"1", "2", "colon", "0", "0", "a", "Return"})
         key(k);
-    QVERIFY(m_shots->waitFor("tick", [&](const QImage &s) { return countPixels(s, mark12, isBlue) > 30; }, 3000));
+    QVERIFY(m_shots->waitFor("tick", [&](const QImage &s) { return isTick(s, mark12); }, 3000));
     QVERIFY(m_shots->waitFor("closed", [&](const QImage &s) {
         return s.pixelColor(pane12.x() + 5, pane12.y() + 100) != LightYellow;
     }, 8000));
