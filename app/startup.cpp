@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -63,7 +64,11 @@ std::unique_ptr<TForm1> Startup::showWindow()
     QApplication::setApplicationDisplayName(layout::WindowCaption);
     QApplication::setDesktopFileName(QStringLiteral("org.orvelin.timeruler"));
 
+    // The ruler's day is drawn on a thread of its own while the window is built.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    std::future<QImage> day = std::async(std::launch::async, TForm1::drawDay, screen ? screen->devicePixelRatio() : 1.0);
     auto form = std::make_unique<TForm1>();
+    form->setDrawnDay(std::move(day));
     Form1 = form.get();
     form->placeOnScreen();
     form->show();

@@ -2,7 +2,9 @@
 
 #include "question.h"
 
+#include <QImage>
 #include <QWidget>
+#include <future>
 #include <memory>
 
 class TButton;
@@ -32,6 +34,16 @@ public:
 
     // Questions draw from this source; the window makes a clock-seeded one.
     void setRandomSource(std::unique_ptr<exercise::RandomSource> random);
+
+    // The ruler's canvas: its width beside the scroll bar, and the whole day
+    // with its margins.
+    static constexpr QSize DayCanvas{319, 1560};
+    // The day drawn on a white canvas of that size, at a device pixel ratio;
+    // safe on any thread, so that it can be drawn while the window is built.
+    static QImage drawDay(qreal devicePixelRatio);
+    // A day drawn ahead that the set-up shows instead of drawing its own,
+    // where it fits the canvas.
+    void setDrawnDay(std::future<QImage> day);
 
     // --- Components of the layout, in layout order ---
     TImage *Image1 = nullptr;
@@ -195,6 +207,7 @@ private:
 
     // Clears the ruler's canvas and draws the day on it.
     void drawRuler(QObject *Sender);
+    static void paintDay(QImage &canvas);
 
     void resolveComponents();
     void bindEvents();
@@ -203,6 +216,7 @@ private:
     bool m_everFocused = false;
     bool m_focusFromOwnWindow = false; // the last focused window was another of ours
     std::unique_ptr<exercise::RandomSource> m_random;
+    std::future<QImage> m_drawnDay;
 };
 
 // The program's one window.

@@ -35,6 +35,11 @@ void TForm1::btnStartClick(QObject *Sender)
 
 void TForm1::drawRuler(QObject *Sender)
 {
+    // The day drawn ahead, where it fits the canvas.
+    if (m_drawnDay.valid() && imgTimeLine->setCanvas(m_drawnDay.get())) {
+        imgTimeLine->update();
+        return;
+    }
     {
         QImage &picture = imgTimeLine->canvas();
         QPainter painter(&picture);
@@ -45,14 +50,32 @@ void TForm1::drawRuler(QObject *Sender)
 
 void TForm1::DrawLine(QObject *)
 {
-    QImage &canvas = imgTimeLine->canvas();
+    paintDay(imgTimeLine->canvas());
+    imgTimeLine->update();
+}
+
+void TForm1::paintDay(QImage &canvas)
+{
     QPainter painter(&canvas);
     smallscale::fit(painter);
     const layout::Font marks = layout::rulerMarks(), words = layout::rulerWords();
     const QSizeF size = canvas.deviceIndependentSize();
     ruler::drawDay(painter, int(size.width()), int(size.height()), fonts::face(marks.face, marks.pixels),
                    fonts::face(words.face, words.pixels));
-    imgTimeLine->update();
+}
+
+QImage TForm1::drawDay(qreal devicePixelRatio)
+{
+    QImage canvas(DayCanvas * devicePixelRatio, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    canvas.fill(Qt::white);
+    paintDay(canvas);
+    return canvas;
+}
+
+void TForm1::setDrawnDay(std::future<QImage> day)
+{
+    m_drawnDay = std::move(day);
 }
 
 // --- Pointer and scrolling ------------------------------------------------

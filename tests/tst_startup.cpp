@@ -82,6 +82,8 @@ private slots:
     void withheldActivationStillShowsThePreparedWindow();
     void prefittedPictureIsThePictureFitted();
     void iconWaitsForTheFirstFrame();
+    void dayDrawnAheadIsTheWindowsOwn_data();
+    void dayDrawnAheadIsTheWindowsOwn();
 };
 
 void StartupTest::firstFrameIsThePreparedWindow()
@@ -186,6 +188,30 @@ void StartupTest::iconWaitsForTheFirstFrame()
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 5000);
     form.reset();
     QCOMPARE(Form1, nullptr);
+}
+
+// The ruler's day, drawn on another thread while the window is built, is
+// the one the window draws itself; drawn for another pixel ratio it is
+// left aside and the window draws its own.
+void StartupTest::dayDrawnAheadIsTheWindowsOwn_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("the window's ratio") << 1.0;
+    QTest::newRow("another ratio") << 2.0;
+}
+
+void StartupTest::dayDrawnAheadIsTheWindowsOwn()
+{
+    QFETCH(qreal, ratio);
+    TForm1 own;
+    own.show();
+    TForm1 ahead;
+    ahead.setDrawnDay(std::async(std::launch::async, TForm1::drawDay, ratio));
+    ahead.show();
+    const QImage day = ahead.imgTimeLine->canvas();
+    QCOMPARE(day.size(), TForm1::DayCanvas);
+    QCOMPARE(day, own.imgTimeLine->canvas());
+    QVERIFY(ratio != 1 || day == TForm1::drawDay(1));
 }
 
 QTEST_MAIN(StartupTest)
