@@ -18,16 +18,10 @@ void cacheGlyphsUpTo(int pixels);
 
 // Runs loadSystemFonts() on a thread of its own while the application
 // starts, which uses no fonts: make it before the QApplication.
+// The future of std::async waits for the thread when it goes.
 class SystemFontsPreload
 {
-public:
-    SystemFontsPreload() : m_loading(std::async(std::launch::async, loadSystemFonts)) {}
-    ~SystemFontsPreload() { m_loading.wait(); }
-    SystemFontsPreload(const SystemFontsPreload &) = delete;
-    SystemFontsPreload &operator=(const SystemFontsPreload &) = delete;
-
-private:
-    std::future<void> m_loading;
+    std::future<void> m_loading = std::async(std::launch::async, loadSystemFonts);
 };
 
 } // namespace fonts
