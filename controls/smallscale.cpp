@@ -1,4 +1,5 @@
 #include "smallscale.h"
+#include "themeparts.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -29,7 +30,16 @@ void fit(QPainter &painter)
     if (qAbs(world.m11() * have - ratio) < 1e-6)
         return;
     const qreal s = ratio / have;
-    const QPointF shift = QPointF(device_.dx(), device_.dy()) * (ratio - have) / (have * have);
+    const QPointF offset(device_.dx(), device_.dy());
+    QPointF target = offset * ratio / have;
+    if (device->devType() == QInternal::Widget) {
+        // Qt clips a widget to its edges rounded to whole pixels, a box up
+        // to a pixel narrower or wider than the scaled widget: centred in
+        // that box, a frame line at either edge stays inside it.
+        const QPointF size = QPointF(device->width(), device->height()) * ratio;
+        target = (QPointF(target.toPoint()) + QPointF((target + size).toPoint()) - size) / 2;
+    }
+    const QPointF shift = (target - offset) / have;
     painter.setWorldTransform(world * QTransform(s, 0, 0, s, shift.x(), shift.y()));
 }
 
@@ -50,14 +60,16 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        fit(*painter);
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        draw(isThemePart(*baseStyle(), element), painter, widget, [&](const QWidget *w) {
+            QProxyStyle::drawPrimitive(element, option, painter, w);
+        });
     }
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
-        fit(*painter);
-        QProxyStyle::drawControl(element, option, painter, widget);
+        draw(isThemePart(*baseStyle(), element), painter, widget, [&](const QWidget *w) {
+            QProxyStyle::drawControl(element, option, painter, w);
+        });
     }
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override
@@ -76,6 +88,23 @@ public:
     {
         fit(*painter);
         QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);
+    }
+
+private:
+    // A theme part is painted without its widget, into an image that the
+    // fitted painter scales down smoothly (themeparts.h).
+    template<typename Draw>
+    static void draw(bool themePart, QPainter *painter, const QWidget *widget, Draw &&paint)
+    {
+        fit(*painter);
+        if (!themePart) {
+            paint(widget);
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        paint(nullptr);
+        painter->restore();
     }
 };
 

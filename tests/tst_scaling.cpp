@@ -1,7 +1,8 @@
 // The window under Qt's high-DPI scaling: it keeps its proportions as one
 // piece. Run with QT_SCALE_FACTOR set (1.25 and 2), or with WINDOW_SCALE for
-// the factor the program sets itself once the application runs (0.8, 1.2).
+// the factor the program sets itself once the application runs (0.5 to 1.2).
 #include "formfixture.h"
+#include "framelines.h"
 #include "scaling.h"
 
 #include <QImage>
@@ -21,6 +22,7 @@ private slots:
     void windowScalesAsOnePiece();
     void panelsStillCoverTheirTexts();
     void rulerEdgeIsRepainted();
+    void buttonFrameIsWhole();
     void pointerBoxSitsOnTheMinuteLine_data();
     void pointerBoxSitsOnTheMinuteLine();
     void rulerPressLandsOnItsRow_data();
@@ -98,6 +100,21 @@ void ScalingTest::rulerEdgeIsRepainted()
     QVERIFY2(other == 0, qPrintable(QStringLiteral("%1 pixels not white in column %2").arg(other).arg(edge)));
 }
 
+// On the screen itself, 離開's frame shows on all four sides, also where the
+// button's edge falls on half a screen pixel.
+void ScalingTest::buttonFrameIsWhole()
+{
+    if (m_scale >= 1)
+        QSKIP("at 1 and above Qt scales the window's drawing itself");
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QImage shot = m_form->screen()->grabWindow(m_form->winId()).toImage();
+    const QRectF layout = m_form->Button2->geometry();
+    const QRect button(QPointF(layout.topLeft() * m_scale).toPoint(),
+                       ((layout.bottomRight() + QPointF(1, 1)) * m_scale).toPoint() - QPoint(1, 1));
+    QString why;
+    QVERIFY2(framelines::whole(shot, button, &why), qPrintable(why));
+}
+
 void ScalingTest::pointerBoxSitsOnTheMinuteLine_data()
 {
     QTest::addColumn<int>("hour");
@@ -107,7 +124,8 @@ void ScalingTest::pointerBoxSitsOnTheMinuteLine_data()
 }
 
 // On the screen itself: the hour's tick lies midway between the box's top
-// and bottom outline, from the first to the last position.
+// and bottom outline, from the first to the last position (within a screen
+// pixel at half size, where the ruler and the box round apart).
 void ScalingTest::pointerBoxSitsOnTheMinuteLine()
 {
     QFETCH(int, hour);
@@ -134,7 +152,7 @@ void ScalingTest::pointerBoxSitsOnTheMinuteLine()
             tickRows << y;
     QVERIFY(!tickRows.isEmpty());
     const double tick = (tickRows.first() + tickRows.last()) / 2.0;
-    QVERIFY2(qAbs(boxMiddle - tick) <= 1.5 * m_scale,
+    QVERIFY2(qAbs(boxMiddle - tick) <= std::max(1.5 * m_scale, 1.0),
              qPrintable(QStringLiteral("tick %1, box %2..%3").arg(tick).arg(blueRows.first()).arg(blueRows.last())));
 }
 

@@ -1,11 +1,13 @@
 // The Windows build as a school's PC gets it, run under Wine on an X server:
 // the installed program's window, compared by pixels with the Linux build's
-// on the same screen, and a short lesson with the keyboard. scripts/test-windows
+// on the same screen, a short lesson with the keyboard, and 離開 drawn whole
+// below scale 1. scripts/test-windows
 // installs it first and removes it afterwards.
 //
 //   WINE_PROGRAM  the installed program, as Windows names it
 //   TIMERULER_BIN the Linux build, for the reference screenshot
 //   SHOTS         where the screenshots go
+#include "framelines.h"
 #include "xscreen.h"
 
 using namespace xscreen;
@@ -79,6 +81,8 @@ private slots:
     void cleanupTestCase();
     void windowMatchesTheLinuxBuild();
     void keyboardLesson();
+    void buttonFramesBelowScaleOne_data();
+    void buttonFramesBelowScaleOne();
 
 private:
     bool start(QProcess &program, const QString &command, const QStringList &args);
@@ -182,6 +186,46 @@ void WindowsTest::keyboardLesson()
     QCOMPARE(m_windows.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_windows.exitCode(), 0);
     qInfo("screenshots in %s", qPrintable(m_shots->folder()));
+}
+
+void WindowsTest::buttonFramesBelowScaleOne_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1366 x 768 screen") << 768.0 / 900;
+    QTest::newRow("1024 x 768 screen") << 1024.0 / 1280;
+    QTest::newRow("half size") << 0.5;
+}
+
+// Drawn smaller than its layout, 離開 keeps its frame on all four sides, as
+// its bottom and right once went missing; and a click on it, where it is
+// drawn, still ends the program.
+void WindowsTest::buttonFramesBelowScaleOne()
+{
+    QFETCH(double, scale);
+    QProcess program;
+    auto cleanup = qScopeGuard([&] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    });
+    QVERIFY(start(program, "wine", {qEnvironmentVariable("WINE_PROGRAM"), "--scale", QString::number(scale)}));
+    const QRect window = geometryOf(windowsOf(program.processId()).first());
+    QCOMPARE(window.size(), QSize(qRound(1280 * scale), qRound(900 * scale)));
+    auto at = [&](double x, double y) { return window.topLeft() + QPointF(x * scale, y * scale).toPoint(); };
+    const QRect exitButton(at(1112, 809), at(1112 + 141, 809 + 64) - QPoint(1, 1));
+
+    // The pointer stays off the button, whose frame it would colour.
+    tool("xdotool", {"mousemove", "0", "0"});
+    QString why;
+    QVERIFY2(m_shots->waitFor(QStringLiteral("scale-%1").arg(scale, 0, 'f', 2),
+                              [&](const QImage &s) { return framelines::whole(s, exitButton, &why); }, 30000),
+             qPrintable(why));
+
+    const QPoint centre = exitButton.center();
+    clickAt(centre.x(), centre.y());
+    QVERIFY(program.waitForFinished(15000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(WindowsTest)

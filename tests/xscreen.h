@@ -41,6 +41,24 @@ inline QStringList windowsOf(qint64 pid)
         .split('\n', Qt::SkipEmptyParts);
 }
 
+// A window's place on the screen.
+inline QRect geometryOf(const QString &window)
+{
+    QRect r;
+    for (const QString &line : tool("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X="))
+            r.moveLeft(value.toInt());
+        else if (line.startsWith("Y="))
+            r.moveTop(value.toInt());
+        else if (line.startsWith("WIDTH="))
+            r.setWidth(value.toInt());
+        else if (line.startsWith("HEIGHT="))
+            r.setHeight(value.toInt());
+    }
+    return r;
+}
+
 inline bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
 inline bool isBlue(const QColor &c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; }
 inline bool isNavy(const QColor &c) { return c == Navy; }

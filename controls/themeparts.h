@@ -1,0 +1,17 @@
+#pragma once
+
+// Windows' own look (the "windowsvista" style) paints a theme part straight
+// onto the window's backing store at its layout size, leaving out a device
+// pixel ratio below 1: the bottom and right of a push button's frame fall
+// outside the button and are cut off, and the radio and check marks come out
+// too large. Given no widget, the style paints the part into an image of its
+// own, which the fitted painter then scales like any other drawing.
+#include <QStyle>
+
+namespace smallscale {
+
+// Whether `base` paints `element` as such a theme part.
+bool isThemePart(const QStyle &base, QStyle::PrimitiveElement element);
+bool isThemePart(const QStyle &base, QStyle::ControlElement element);
+
+} // namespace smallscale
