@@ -1,27 +1,13 @@
 // The built program on a real X server whose screen is smaller than the
 // window (1366 x 768, the commonest classroom laptop): the window shrinks to
-// fit, stands whole on the screen, is set up, and its exit button ends the
-// program.
-#include <QElapsedTimer>
-#include <QImage>
-#include <QProcess>
-#include <QRect>
+// fit, stands whole on the screen, is set up, and its exit button, drawn
+// whole, ends the program.
+#include "framelines.h"
+#include "xscreen.h"
+
 #include <QTemporaryDir>
-#include <QTest>
 
-namespace {
-
-const QColor DarkBlue(0, 0, 160), Lime(0, 255, 0);
-
-QString tool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-} // namespace
+using namespace xscreen;
 
 class SmallScreenTest : public QObject
 {
@@ -75,14 +61,7 @@ void SmallScreenTest::wholeWindowOnScreen()
 
     // 768 / 900 of the layout, centred across, at the top.
     const double f = 768.0 / 900;
-    const QStringList geometry = tool("xdotool", {"getwindowgeometry", "--shell", id}).split('\n');
-    auto value = [&](const QString &key) {
-        for (const QString &line : geometry)
-            if (line.startsWith(key + '='))
-                return line.mid(key.size() + 1).toInt();
-        return -1;
-    };
-    const QRect window(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+    const QRect window = geometryOf(id);
     QCOMPARE(window, QRect(137, 0, 1092, 768));
     QVERIFY(QRect(QPoint(0, 0), screen).contains(window));
 
@@ -101,9 +80,11 @@ void SmallScreenTest::wholeWindowOnScreen()
     QCOMPARE(s.pixelColor(window.right(), window.top() + 400), DarkBlue);
     QCOMPARE(s.pixelColor(window.left() + 546, window.bottom()), DarkBlue);
 
-    // 離開, at the bottom right, closes the program.
-    const QPoint exit = at(1112 + 70, 809 + 32);
-    tool("xdotool", {"mousemove", QString::number(exit.x()), QString::number(exit.y()), "click", "1"});
+    // 離開, at the bottom right, with its frame whole, closes the program.
+    const QRect exitButton(at(1112, 809), at(1112 + 141, 809 + 64) - QPoint(1, 1));
+    QString why;
+    QVERIFY2(framelines::whole(s, exitButton, &why), qPrintable(why));
+    clickAt(exitButton.center().x(), exitButton.center().y());
     QVERIFY(timeruler.waitForFinished(10000));
     QCOMPARE(timeruler.exitStatus(), QProcess::NormalExit);
     QCOMPARE(timeruler.exitCode(), 0);
