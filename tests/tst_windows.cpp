@@ -1,8 +1,8 @@
 // The Windows build as a school's PC gets it, run under Wine on an X server:
 // the installed program's window, compared by pixels with the Linux build's
 // on the same screen, a short lesson with the keyboard, and 離開 drawn whole
-// below scale 1. scripts/test-windows
-// installs it first and removes it afterwards.
+// below scale 1. scripts/test-windows installs it first and removes it
+// afterwards.
 //
 //   WINE_PROGRAM  the installed program, as Windows names it
 //   TIMERULER_BIN the Linux build, for the reference screenshot

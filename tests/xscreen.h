@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTest>
@@ -44,19 +45,10 @@ inline QStringList windowsOf(qint64 pid)
 // A window's place on the screen.
 inline QRect geometryOf(const QString &window)
 {
-    QRect r;
-    for (const QString &line : tool("xdotool", {"getwindowgeometry", "--shell", window}).split('\n')) {
-        const QString value = line.section('=', 1);
-        if (line.startsWith("X="))
-            r.moveLeft(value.toInt());
-        else if (line.startsWith("Y="))
-            r.moveTop(value.toInt());
-        else if (line.startsWith("WIDTH="))
-            r.setWidth(value.toInt());
-        else if (line.startsWith("HEIGHT="))
-            r.setHeight(value.toInt());
-    }
-    return r;
+    QHash<QString, int> g;
+    for (const QString &line : tool("xdotool", {"getwindowgeometry", "--shell", window}).split('\n'))
+        g.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+    return QRect(g["X"], g["Y"], g["WIDTH"], g["HEIGHT"]);
 }
 
 inline bool isRed(const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
