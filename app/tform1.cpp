@@ -2,6 +2,7 @@
 
 #include "tform1.h"
 
+#include "accessibility.h"
 #include "build.h"
 #include "buttons.h"
 #include "controls.h"
@@ -27,6 +28,10 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
     , m_random(std::make_unique<exercise::ClockSeededRandom>())
 {
+    // Before the title: from Qt 6.8 on, setting it makes Qt make and keep its
+    // own accessible interface for the window, and our factory would then
+    // never be asked for it.
+    accessibility::install();
     fonts::installSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowFlag(Qt::FramelessWindowHint);

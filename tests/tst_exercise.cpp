@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using exercise::Direction;
 
 class ExerciseTest : public QObject
@@ -112,9 +114,9 @@ void ExerciseTest::marking_data()
         QTest::addRow("%d English", e.minute) << QString::fromUtf16(e.english) << en(e.minute) << true;
     }
     QTest::newRow("no leading zero in 24-hour") << "9:05" << t24(545) << false;
-    QTest::newRow("leading zeros in Chinese") << u"上午09時05分"_qs << zh(545) << false;
+    QTest::newRow("leading zeros in Chinese") << u"上午09時05分"_s << zh(545) << false;
     QTest::newRow("leading zero in English") << "09:05a.m." << en(545) << false;
-    QTest::newRow("wrong half of the day") << u"下午9時5分"_qs << zh(545) << false;
+    QTest::newRow("wrong half of the day") << u"下午9時5分"_s << zh(545) << false;
     QTest::newRow("English with a space") << "9:05 a.m." << en(545) << false;
     QTest::newRow("noon is not 0") << "0:30p.m." << en(750) << false;
     QTest::newRow("24:00 is 00:00") << "24:00" << t24(1440) << false;
@@ -147,7 +149,7 @@ void ExerciseTest::fullCycle_data()
     QTest::newRow("24-hour answer, right") << QList<int>{545, 0} << QStringList{"0", "9", ":", "0", "5"} << true;
     QTest::newRow("24-hour answer, wrong") << QList<int>{545, 0} << QStringList{"9", ":", "0", "5"} << false;
     QTest::newRow("Chinese answer, right") << QList<int>{750, 1, 0}
-                                           << QStringList{u"下午"_qs, "1", "2", u"時"_qs, "3", "0", u"分"_qs} << true;
+                                           << QStringList{u"下午"_s, "1", "2", u"時"_s, "3", "0", u"分"_s} << true;
     QTest::newRow("English answer, right") << QList<int>{1439, 1, 1}
                                            << QStringList{"1", "1", ":", "5", "9", "p.m."} << true;
     QTest::newRow("English answer, wrong half") << QList<int>{0, 1, 1}

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TimeTextTest : public QObject
 {
     Q_OBJECT
@@ -25,29 +27,29 @@ void TimeTextTest::workedExamples_data()
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
 
-    QTest::newRow("0") << 0 << "00:00" << 0 << "12:00a.m." << u"上午12時0分"_qs;
-    QTest::newRow("5") << 5 << "00:05" << 0 << "12:05a.m." << u"上午12時5分"_qs;
-    QTest::newRow("10") << 10 << "00:10" << 0 << "12:10a.m." << u"上午12時10分"_qs;
-    QTest::newRow("59") << 59 << "00:59" << 0 << "12:59a.m." << u"上午12時59分"_qs;
-    QTest::newRow("60") << 60 << "01:00" << 0 << "1:00a.m." << u"上午1時0分"_qs;
-    QTest::newRow("65") << 65 << "01:05" << 0 << "1:05a.m." << u"上午1時5分"_qs;
-    QTest::newRow("545") << 545 << "09:05" << 0 << "9:05a.m." << u"上午9時5分"_qs;
-    QTest::newRow("599 last one-digit hour") << 599 << "09:59" << 0 << "9:59a.m." << u"上午9時59分"_qs;
-    QTest::newRow("600") << 600 << "10:00" << 0 << "10:00a.m." << u"上午10時0分"_qs;
-    QTest::newRow("609") << 609 << "10:09" << 0 << "10:09a.m." << u"上午10時9分"_qs;
-    QTest::newRow("660") << 660 << "11:00" << 0 << "11:00a.m." << u"上午11時0分"_qs;
-    QTest::newRow("719") << 719 << "11:59" << 0 << "11:59a.m." << u"上午11時59分"_qs;
-    QTest::newRow("720 noon") << 720 << "12:00" << 1 << "12:00p.m." << u"下午12時0分"_qs;
-    QTest::newRow("721") << 721 << "12:01" << 1 << "12:01p.m." << u"下午12時1分"_qs;
-    QTest::newRow("750") << 750 << "12:30" << 1 << "12:30p.m." << u"下午12時30分"_qs;
-    QTest::newRow("779") << 779 << "12:59" << 1 << "12:59p.m." << u"下午12時59分"_qs;
-    QTest::newRow("780") << 780 << "13:00" << 1 << "1:00p.m." << u"下午1時0分"_qs;
-    QTest::newRow("789") << 789 << "13:09" << 1 << "1:09p.m." << u"下午1時9分"_qs;
-    QTest::newRow("1199") << 1199 << "19:59" << 1 << "7:59p.m." << u"下午7時59分"_qs;
-    QTest::newRow("1320") << 1320 << "22:00" << 1 << "10:00p.m." << u"下午10時0分"_qs;
-    QTest::newRow("1380") << 1380 << "23:00" << 1 << "11:00p.m." << u"下午11時0分"_qs;
-    QTest::newRow("1439") << 1439 << "23:59" << 1 << "11:59p.m." << u"下午11時59分"_qs;
-    QTest::newRow("1440 closing midnight") << 1440 << "00:00" << 0 << "12:00a.m." << u"上午12時0分"_qs;
+    QTest::newRow("0") << 0 << "00:00" << 0 << "12:00a.m." << u"上午12時0分"_s;
+    QTest::newRow("5") << 5 << "00:05" << 0 << "12:05a.m." << u"上午12時5分"_s;
+    QTest::newRow("10") << 10 << "00:10" << 0 << "12:10a.m." << u"上午12時10分"_s;
+    QTest::newRow("59") << 59 << "00:59" << 0 << "12:59a.m." << u"上午12時59分"_s;
+    QTest::newRow("60") << 60 << "01:00" << 0 << "1:00a.m." << u"上午1時0分"_s;
+    QTest::newRow("65") << 65 << "01:05" << 0 << "1:05a.m." << u"上午1時5分"_s;
+    QTest::newRow("545") << 545 << "09:05" << 0 << "9:05a.m." << u"上午9時5分"_s;
+    QTest::newRow("599 last one-digit hour") << 599 << "09:59" << 0 << "9:59a.m." << u"上午9時59分"_s;
+    QTest::newRow("600") << 600 << "10:00" << 0 << "10:00a.m." << u"上午10時0分"_s;
+    QTest::newRow("609") << 609 << "10:09" << 0 << "10:09a.m." << u"上午10時9分"_s;
+    QTest::newRow("660") << 660 << "11:00" << 0 << "11:00a.m." << u"上午11時0分"_s;
+    QTest::newRow("719") << 719 << "11:59" << 0 << "11:59a.m." << u"上午11時59分"_s;
+    QTest::newRow("720 noon") << 720 << "12:00" << 1 << "12:00p.m." << u"下午12時0分"_s;
+    QTest::newRow("721") << 721 << "12:01" << 1 << "12:01p.m." << u"下午12時1分"_s;
+    QTest::newRow("750") << 750 << "12:30" << 1 << "12:30p.m." << u"下午12時30分"_s;
+    QTest::newRow("779") << 779 << "12:59" << 1 << "12:59p.m." << u"下午12時59分"_s;
+    QTest::newRow("780") << 780 << "13:00" << 1 << "1:00p.m." << u"下午1時0分"_s;
+    QTest::newRow("789") << 789 << "13:09" << 1 << "1:09p.m." << u"下午1時9分"_s;
+    QTest::newRow("1199") << 1199 << "19:59" << 1 << "7:59p.m." << u"下午7時59分"_s;
+    QTest::newRow("1320") << 1320 << "22:00" << 1 << "10:00p.m." << u"下午10時0分"_s;
+    QTest::newRow("1380") << 1380 << "23:00" << 1 << "11:00p.m." << u"下午11時0分"_s;
+    QTest::newRow("1439") << 1439 << "23:59" << 1 << "11:59p.m." << u"下午11時59分"_s;
+    QTest::newRow("1440 closing midnight") << 1440 << "00:00" << 0 << "12:00a.m." << u"上午12時0分"_s;
 }
 
 void TimeTextTest::workedExamples()
@@ -70,7 +72,7 @@ void TimeTextTest::workedExamples()
 void TimeTextTest::everyMinuteHasItsOwnTexts()
 {
     static const QRegularExpression english(QStringLiteral("^(1[0-2]|[1-9]):([0-5][0-9])([ap])\\.m\\.$"));
-    static const QRegularExpression chinese(u"^(上午|下午)(1[0-2]|[1-9])時([1-5]?[0-9])分$"_qs);
+    static const QRegularExpression chinese(u"^(上午|下午)(1[0-2]|[1-9])時([1-5]?[0-9])分$"_s);
     QSet<QString> seenEnglish, seenChinese;
     for (int m = 0; m < 1440; ++m) {
         const QString t24 = QString::fromStdString(Time24Text(m));
@@ -88,8 +90,8 @@ void TimeTextTest::everyMinuteHasItsOwnTexts()
         QCOMPARE(z.captured(2), e.captured(1));
         QCOMPARE(z.captured(3).toInt(), e.captured(2).toInt());
         const int slot = TimeSlotOf(m);
-        QCOMPARE(e.captured(3), slot ? u"p"_qs : u"a"_qs);
-        QCOMPARE(z.captured(1), slot ? u"下午"_qs : u"上午"_qs);
+        QCOMPARE(e.captured(3), slot ? u"p"_s : u"a"_s);
+        QCOMPARE(z.captured(1), slot ? u"下午"_s : u"上午"_s);
 
         QVERIFY2(!seenEnglish.contains(en), qPrintable(en));
         QVERIFY2(!seenChinese.contains(zh), qPrintable(zh));
