@@ -1,11 +1,14 @@
 #include "options.h"
 #include "startup.h"
 #include "tform1.h"
+#include "utf8locale.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Before the command line, which is read with Qt's help.
+    utf8locale::chooseForQt();
     Startup startup(options::fromCommandLine(argc, argv));
     QApplication app(argc, argv);
     const std::unique_ptr<TForm1> form = startup.showWindow();

@@ -2,6 +2,7 @@
 #include "themeparts.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QWidget>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,10 +13,64 @@
 
 namespace smallscale {
 
+namespace {
+
+// Whether the running Qt scales a painter below one device pixel per pixel
+// itself: Qt 6.8 does; Qt 6.4 draws in device pixels there.
+bool qtScalesBelowOne()
+{
+    static const bool scales = [] {
+        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        probe.setDevicePixelRatio(0.5);
+        QPainter painter(&probe);
+        return painter.deviceTransform().m11() < 1;
+    }();
+    return scales;
+}
+
+// The whole device pixels Qt clips a widget to: its scaled edges, each
+// rounded (a box up to a pixel narrower or wider than the scaled widget).
+QRectF clipBox(QPointF topLeft, QSizeF size)
+{
+    return QRectF(QPointF(topLeft.toPoint()), QPointF((topLeft + QPointF(size.width(), size.height())).toPoint()));
+}
+
+// Where Qt scales the painter (6.8), its styles draw a control's panel into a
+// cached pixmap of the widget's scaled size, rounded, and lay it at the
+// widget's fractional place: its right or bottom line can fall just outside
+// the clip box and all but vanish. Stretched onto the box, by less than a
+// pixel, the panel stays inside. Made once, on the painter as the widget got it.
+void stretchOntoClipBox(QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    if (!device || device->devType() != QInternal::Widget || !painter.worldTransform().isIdentity())
+        return;
+    const qreal ratio = device->devicePixelRatio();
+    const QSizeF size = QSizeF(device->width(), device->height()) * ratio;
+    if (ratio >= 1 || size.isEmpty())
+        return;
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF offset(toDevice.dx(), toDevice.dy());
+    const QRectF box = clipBox(offset, size);
+    painter.setWorldTransform(QTransform(box.width() / size.width(), 0, 0, box.height() / size.height(),
+                                         (box.x() - offset.x()) / ratio, (box.y() - offset.y()) / ratio));
+}
+
+// A painter of Qt's own controls (the fitted style's).
+void fitControl(QPainter &painter)
+{
+    if (qtScalesBelowOne())
+        stretchOntoClipBox(painter);
+    else
+        fit(painter);
+}
+
+} // namespace
+
 void fit(QPainter &painter)
 {
     const QPaintDevice *device = painter.device();
-    if (!device)
+    if (!device || qtScalesBelowOne())
         return;
     const qreal ratio = device->devicePixelRatio();
     if (ratio >= 1)
@@ -25,19 +80,17 @@ void fit(QPainter &painter)
     // else in the program scales a painter, so a world scale of the missing
     // ratio means this painter is fitted already.
     const QTransform world = painter.worldTransform();
-    const QTransform device_ = painter.deviceTransform();
-    const qreal have = device_.m11();
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal have = toDevice.m11();
     if (qAbs(world.m11() * have - ratio) < 1e-6)
         return;
     const qreal s = ratio / have;
-    const QPointF offset(device_.dx(), device_.dy());
-    QPointF target = offset * ratio / have;
+    const QPointF offset(toDevice.dx(), toDevice.dy());
+    QPointF target = offset * s;
     if (device->devType() == QInternal::Widget) {
-        // Qt clips a widget to its edges rounded to whole pixels, a box up
-        // to a pixel narrower or wider than the scaled widget: centred in
-        // that box, a frame line at either edge stays inside it.
-        const QPointF size = QPointF(device->width(), device->height()) * ratio;
-        target = (QPointF(target.toPoint()) + QPointF((target + size).toPoint()) - size) / 2;
+        // Centred in its clip box, a frame line at either edge stays inside.
+        const QSizeF size = QSizeF(device->width(), device->height()) * ratio;
+        target = clipBox(target, size).center() - QPointF(size.width(), size.height()) / 2;
     }
     const QPointF shift = (target - offset) / have;
     painter.setWorldTransform(world * QTransform(s, 0, 0, s, shift.x(), shift.y()));
@@ -74,19 +127,19 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override
     {
-        fit(*painter);
+        fitControl(*painter);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
                       bool enabled, const QString &text, QPalette::ColorRole role) const override
     {
-        fit(*painter);
+        fitControl(*painter);
         QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
     }
     void drawItemPixmap(QPainter *painter, const QRect &rect, int alignment,
                         const QPixmap &pixmap) const override
     {
-        fit(*painter);
+        fitControl(*painter);
         QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);
     }
 
@@ -96,7 +149,7 @@ private:
     template<typename Draw>
     static void draw(bool themePart, QPainter *painter, const QWidget *widget, Draw &&paint)
     {
-        fit(*painter);
+        fitControl(*painter);
         if (!themePart) {
             paint(widget);
             return;
@@ -158,7 +211,8 @@ void installForApplication()
     if (!belowOne())
         return;
     QApplication::setStyle(new FittedStyle(QStyleFactory::create(QApplication::style()->name())));
-    qApp->installEventFilter(new WindowBackground(qApp));
+    if (!qtScalesBelowOne())
+        qApp->installEventFilter(new WindowBackground(qApp));
 }
 
 } // namespace smallscale

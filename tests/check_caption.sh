@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program on an X server in the C locale, in C.UTF-8 and in
 # zh_TW.UTF-8 (where installed) and reads back the caption the taskbar shows
-# (_NET_WM_NAME) and the window class. The program is found by its process id
+# (_NET_WM_NAME) and the window class; in none of them may the start print a
+# word (Qt warns of a locale that is not UTF-8, unless the program chose one). The program is found by its process id
 # and the caption read as bytes, so neither depends on this script's locale.
 #   check_caption.sh PROGRAM     (under xvfb-run)
 set -uo pipefail
@@ -17,8 +18,12 @@ locales=(C C.UTF-8)
 [ "$(LC_ALL=zh_TW.UTF-8 locale charmap 2>/dev/null)" = UTF-8 ] && locales+=(zh_TW.UTF-8)
 
 fail=0
+errors=$(mktemp)
+# A desktop session's own folder, which Qt warns of where it is missing.
+runtime=$(mktemp -d)
+trap 'rm -rf "$errors" "$runtime"' EXIT
 for loc in "${locales[@]}"; do
-  env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb LC_ALL="$loc" LANG="$loc" LANGUAGE= "$program" 2>/dev/null &
+  env -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb LC_ALL="$loc" LANG="$loc" LANGUAGE= "$program" 2>"$errors" &
   pid=$!
   win=""
   for _ in $(seq 1 150); do
@@ -39,6 +44,8 @@ for loc in "${locales[@]}"; do
   fi
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  if [ -s "$errors" ]; then echo "FAIL $loc: the start printed:"; cat "$errors"; fail=1; else
+    echo "ok   $loc: nothing printed"; fi
 done
 
 if [ $fail -ne 0 ]; then echo "caption check: FAILED"; exit 1; fi

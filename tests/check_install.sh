@@ -35,7 +35,15 @@ if [ -e "$manual" ]; then
     echo "the manual page does not render cleanly:"; echo "$complaints"; fail=1
   fi
 fi
-appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.orvelin.timeruler.metainfo.xml" || fail=1
+# The program has no web site of its own. AppStream 1.0 warns of the missing
+# homepage link; earlier versions neither warn nor know that check's name.
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+no_homepage=()
+if dpkg --compare-versions "$appstream_version" ge 1.0; then
+  no_homepage=(--override=url-homepage-missing=info)
+fi
+appstreamcli validate --no-net --pedantic "${no_homepage[@]}" \
+  "$prefix/share/metainfo/org.orvelin.timeruler.metainfo.xml" || fail=1
 
 if [ $fail -ne 0 ]; then echo "install check: FAILED"; exit 1; fi
 echo "install check: passed"

@@ -62,14 +62,24 @@ summary=$(dpkg-deb -f "$deb" Description | head -n1)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "     Depends: $depends"
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *(.*//')
+# The Qt libraries by the names of the packages that hold them here (Debian 13
+# renamed them for 64-bit time: libqt6core6t64).
+qt_packages=()
+for lib in Core Gui Widgets; do
+  file=$(ldconfig -p | awk -v l="libQt6$lib.so.6" '$1 == l { print $NF; exit }')
+  qt_packages+=("$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | head -n1 | cut -d: -f1)")
+done
 for pkg in fonts-arphic-ukai fonts-arphic-uming fonts-liberation2 fonts-wine fonts-dejavu-core \
-           libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+           libc6 libstdc++6 "${qt_packages[@]}"; do
   grep -qxF "$pkg" <<<"$names" && ok "depends on $pkg" || bad "Depends lacks $pkg"
 done
 # The program sets Qt's high-DPI factor through Qt's private interface: dpkg-shlibdeps
-# must tie it to the very Qt it was built with.
-grep -qE '(^|, )qt6-base-abi \(= [0-9]+\.[0-9]+\.[0-9]+\)' <<<"$depends" \
-  && ok "depends on its Qt's private ABI" || bad "Depends lacks qt6-base-abi (= VERSION)"
+# must tie it to the very Qt it was built with, through the ABI its Qt Core
+# package provides (qt6-base-abi on Debian 12, qt6-base-private-abi on 13).
+abi=$(dpkg-query -W -f='${Provides}' "${qt_packages[0]}" | tr ',' '\n' | sed 's/^ *//' \
+      | grep -E '^qt6-base(-private)?-abi \(= ' | head -n1)
+[ -n "$abi" ] && grep -qF "$abi" <<<"$depends" \
+  && ok "depends on its Qt's private ABI: $abi" || bad "Depends lacks ${abi:-a qt6-base ABI package}"
 
 # The packed program, unpacked elsewhere and started from there.
 dpkg-deb -x "$deb" "$out/root"

@@ -244,6 +244,8 @@ void FitTest::badCommandLine()
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "no-such-platform"); // a window would need one
+    // A bare system's locale: Qt's warning about it must not come first.
+    env.insert("LC_ALL", "C");
     p.setProcessEnvironment(env);
     p.start(program, arguments);
     QVERIFY(p.waitForFinished(10000));

@@ -4,6 +4,7 @@
 #include "formfixture.h"
 #include "framelines.h"
 #include "scaling.h"
+#include "systemfonts.h"
 
 #include <QImage>
 #include <QScreen>
@@ -20,6 +21,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase() { m_form.reset(); }
     void windowScalesAsOnePiece();
+    void timeTextsAreDrawn();
     void panelsStillCoverTheirTexts();
     void rulerEdgeIsRepainted();
     void buttonFrameIsWhole();
@@ -65,6 +67,24 @@ void ScalingTest::windowScalesAsOnePiece()
         for (int x = int(text.left() * m_scale); x < int((text.right() + 1) * m_scale); ++x)
             navy += shot.pixelColor(x, y) == QColor(0, 0, 128);
     QVERIFY2(navy > 1000 * m_scale * m_scale, qPrintable(QString::number(navy)));
+}
+
+// The large time texts show at every scale, drawn from
+// the glyph cache the program sets up for them (a cache that could not hold
+// glyphs this large once drew nothing at all).
+void ScalingTest::timeTextsAreDrawn()
+{
+    const QImage shot = m_form->grab().toImage();
+    for (const PaintedControl *text : {m_form->txt12, m_form->txt24}) {
+        const QRect box(QPointF(text->geometry().topLeft() * m_scale).toPoint(),
+                        (QSizeF(text->size()) * m_scale).toSize());
+        int ink = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                ink += qGray(shot.pixel(x, y)) < 160;
+        QVERIFY2(ink > box.width() * box.height() / 50,
+                 qPrintable(QStringLiteral("%1: %2 pixels of ink").arg(text->objectName()).arg(ink)));
+    }
 }
 
 void ScalingTest::panelsStillCoverTheirTexts()
@@ -190,5 +210,15 @@ void ScalingTest::rulerPressLandsOnItsRow()
     QCOMPARE(m_form->txt24->caption(), time);
 }
 
-QTEST_MAIN(ScalingTest)
+// The glyph cache is set up as the program's start sets it, before the
+// application exists.
+int main(int argc, char *argv[])
+{
+    fonts::cacheGlyphsUpTo(540);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    ScalingTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_scaling.moc"
