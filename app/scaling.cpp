@@ -39,10 +39,11 @@ double factorFor(const options::Scale &scale, const QSizeF &available)
 
 void apply(double factor)
 {
-    // Qt offers its global factor only through QT_SCALE_FACTOR, read when the
-    // application starts; the screen's size is known only after that. The
-    // same factor, set here before any window exists, takes the place of the
-    // environment's and updates the screens' logical geometry with it.
+    // Qt (6.4 as 6.8) offers its global factor only through QT_SCALE_FACTOR,
+    // read when the application starts; the screen's size is known only
+    // after that. The same factor, set here through Qt's private interface
+    // before any window exists, takes the place of the environment's and
+    // updates the screens' logical geometry with it.
     if (factor != 1)
         QHighDpiScaling::setGlobalFactor(userFactor() * factor);
     smallscale::installForApplication();

@@ -1,6 +1,7 @@
 #pragma once
 
-// Windows' own look (the "windowsvista" style) paints a theme part straight
+// Windows' own look (the "windowsvista" style of Qt 6.4, the Qt the Windows
+// build is made with) paints a theme part straight
 // onto the window's backing store at its layout size, leaving out a device
 // pixel ratio below 1: the bottom and right of a push button's frame fall
 // outside the button and are cut off, and the radio and check marks come out
