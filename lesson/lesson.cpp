@@ -1,0 +1,216 @@
+#include "lesson.h"
+
+#include "answer.h"
+#include "pointer.h"
+#include "question.h"
+
+namespace lesson {
+
+namespace {
+
+Timer closingTimer(Notation notation)
+{
+    return notation == Notation::Twelve ? Timer::Close12 : Timer::Close24;
+}
+
+} // namespace
+
+Pad::Phase Pad::phase() const
+{
+    if (open)
+        return cutOff ? Phase::Marked : Phase::Open;
+    return mark == Mark::None ? Phase::Closed : Phase::Revealed;
+}
+
+Lesson::Lesson()
+{
+    start(Timer::Banner);
+}
+
+std::string Lesson::text(Notation notation) const
+{
+    return notation == Notation::Twelve ? Time12Text(m_minute, m_language) : Time24Text(m_minute);
+}
+
+void Lesson::start(Timer timer)
+{
+    TimerState &state = m_timers[index(timer)];
+    state.running = true;
+    ++state.starts;
+}
+
+void Lesson::stop(Timer timer)
+{
+    m_timers[index(timer)].running = false;
+}
+
+void Lesson::redisplay()
+{
+    for (Pad &pad : m_pads)
+        pad.text = Tint::Plain;
+    padOf(Notation::Twelve).open = m_mode == Mode::Only24;
+    padOf(Notation::TwentyFour).open = m_mode == Mode::Only12;
+}
+
+void Lesson::scrollTo(int position)
+{
+    m_bannerShown = false;
+    m_position = position;
+    m_minute = position;
+    m_pressedRow.reset();
+    redisplay();
+}
+
+void Lesson::pressRuler(int row)
+{
+    m_pressedRow = row;
+    m_minute = ClampMinute(ruler::pressMinute(row));
+    redisplay();
+}
+
+void Lesson::chooseLanguage(TextLanguage language)
+{
+    if (m_locked || language == m_language)
+        return;
+    m_language = language;
+    redisplay();
+}
+
+void Lesson::chooseMode(Mode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    redisplay();
+}
+
+void Lesson::showRuler(bool shown)
+{
+    if (!m_locked)
+        m_rulerShown = shown;
+}
+
+void Lesson::ask(exercise::RandomSource &random)
+{
+    // A closing countdown or a hint from the last answer would reach into
+    // the new question: both stop.
+    for (Timer timer : {Timer::Hint, Timer::Close12, Timer::Close24})
+        stop(timer);
+    m_bannerShown = false;
+    m_locked = true;
+    m_rulerShown = false;
+    m_askShown = false;
+    for (Pad &pad : m_pads) {
+        pad.hintShown = false;
+        pad.answer = exercise::EmptyAnswer;
+        pad.mark = Mark::None;
+        pad.cutOff = false;
+    }
+
+    const exercise::Question question = exercise::drawQuestion(random, 1440);
+    m_position = question.minute;
+    m_minute = question.minute;
+    m_pressedRow.reset();
+    if (question.direction == exercise::Direction::Ask24) {
+        m_mode = Mode::Only12;
+        m_arrow = Arrow::ToRight;
+    } else {
+        m_mode = Mode::Only24;
+        m_arrow = Arrow::ToLeft;
+        m_language = question.language.value_or(m_language);
+    }
+    redisplay();
+}
+
+void Lesson::typeTile(Notation notation, std::string_view tile)
+{
+    Pad &pad = padOf(notation);
+    pad.answer = exercise::appendTile(pad.answer, tile);
+}
+
+void Lesson::deleteAnswers()
+{
+    for (Pad &pad : m_pads)
+        pad.answer = exercise::EmptyAnswer;
+}
+
+bool Lesson::submit(Notation notation)
+{
+    Pad &pad = padOf(notation);
+    if (exercise::isEmptyAnswer(pad.answer))
+        return false;
+    m_rulerShown = true;
+    m_locked = false;
+    m_arrow = Arrow::None;
+    pad.cutOff = true;
+    if (exercise::isCorrect(pad.answer, text(notation))) {
+        pad.text = Tint::Right;
+        pad.mark = Mark::Tick;
+    } else {
+        pad.text = Tint::Wrong;
+        pad.mark = Mark::Cross;
+        // Every wrong answer shows the hint with its words, also after an
+        // earlier hint has run out and emptied them.
+        pad.hintShown = true;
+        pad.hintWords = true;
+        start(Timer::Hint);
+    }
+    start(closingTimer(notation));
+    return true;
+}
+
+void Lesson::cancel(Notation notation)
+{
+    Pad &pad = padOf(notation);
+    m_locked = false;
+    m_rulerShown = true;
+    m_arrow = Arrow::None;
+    m_askShown = true;
+    pad.mark = Mark::None;
+    pad.answer = exercise::EmptyAnswer;
+    pad.open = false;
+}
+
+void Lesson::reveal(Notation notation)
+{
+    Pad &pad = padOf(notation);
+    pad.open = false;
+    pad.text = Tint::Wrong;
+}
+
+void Lesson::closeMarked(Notation notation)
+{
+    padOf(notation).open = false;
+    m_askShown = true;
+    m_arrow = Arrow::None;
+}
+
+void Lesson::timerEnded(Timer timer)
+{
+    if (!timerRunning(timer))
+        return; // stopped meanwhile: its end was already on its way
+    stop(timer);
+    switch (timer) {
+    case Timer::Close12:
+        closeMarked(Notation::Twelve);
+        break;
+    case Timer::Close24:
+        closeMarked(Notation::TwentyFour);
+        break;
+    case Timer::Hint:
+        for (Pad &pad : m_pads)
+            pad.hintWords = false;
+        break;
+    case Timer::Banner:
+        m_bannerShown = false;
+        break;
+    }
+}
+
+void Lesson::reactivated()
+{
+    for (Pad &pad : m_pads)
+        pad.mark = Mark::None;
+}
+
+} // namespace lesson

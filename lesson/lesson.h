@@ -1,0 +1,155 @@
+#pragma once
+
+#include "timetext.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace exercise {
+class RandomSource;
+}
+
+// The lesson on the screen, as plain data: the minute and how the window
+// shows it, the question asked, and the state of the two answer pads. Every
+// operation is one thing a user or a timer does; the window shows what the
+// lesson holds after it. Plain C++: nothing here knows of widgets.
+namespace lesson {
+
+// The two notations; each has its time text and, over it, its answer pad.
+enum class Notation { Twelve, TwentyFour };
+
+// Both texts in view, or only one with the other covered by its pad.
+enum class Mode { Both, Only12, Only24 };
+
+// The colour of a time text: navy as written, blue after a right answer,
+// red after a wrong one or a reveal.
+enum class Tint { Plain, Right, Wrong };
+
+enum class Mark { None, Tick, Cross };
+
+// The arrow of a question, from the notation in view to the open pad.
+enum class Arrow { None, ToRight, ToLeft };
+
+// Each runs out once after it starts (the window's clock), and its end is
+// told back to the lesson. Starting a running one starts it anew.
+enum class Timer {
+    Close12, // closes the 12-hour pad after its answer is marked
+    Close24, // closes the 24-hour pad after its answer is marked
+    Hint,    // empties the hints' words after a wrong answer
+    Banner,  // takes away the scroll banner, from the start
+};
+
+struct Pad
+{
+    // Where a pad is after a question, or after its time text was in view.
+    enum class Phase {
+        Closed,   // out of view, its time text in view
+        Open,     // in view, its tiles and buttons ready
+        Marked,   // in view, cut off below the answer and its mark
+        Revealed, // closed again after marking, the coloured text in view
+    };
+
+    bool open = false;
+    bool cutOff = false; // after a marked answer, until the next question
+    std::string answer = "?";
+    Mark mark = Mark::None;
+    Tint text = Tint::Plain; // the time text under the pad
+    bool hintShown = false;  // "正確答案" under the time text
+    bool hintWords = true;   // the hint's words, emptied when the Hint timer ends
+
+    Phase phase() const;
+};
+
+class Lesson
+{
+public:
+    Lesson();
+
+    // --- What a user and the clock do ---
+
+    // The ruler's scroll bar moved to `position` (0..1440), which becomes the
+    // minute; the pointer box goes back onto its line.
+    void scrollTo(int position);
+    // A press on the ruler's picture at `row`: the 5-minute mark at or above
+    // it becomes the minute (limited to the day), the pointer box goes to the
+    // pressed row, the scroll bar stays.
+    void pressRuler(int row);
+    void chooseLanguage(TextLanguage language);
+    void chooseMode(Mode mode);
+    // The ruler in view, or under its cover. Ignored while a question locks it.
+    void showRuler(bool shown);
+    // A new question: a random minute, which notation is asked, and for the
+    // 12-hour answer its language.
+    void ask(exercise::RandomSource &random);
+    // A tile pressed on a pad: the first replaces "?", later ones append.
+    void typeTile(Notation pad, std::string_view tile);
+    // DEL on either pad: both answers go back to "?".
+    void deleteAnswers();
+    // Marks a pad's answer against its time text. An empty answer ("?")
+    // changes nothing and returns false: the window says so.
+    bool submit(Notation pad);
+    void cancel(Notation pad);
+    // A press on a pad itself (or, for the 24-hour pad, on the ruler's cover):
+    // the pad closes and its time text turns red.
+    void reveal(Notation pad);
+    void timerEnded(Timer timer);
+    // The window activated again, coming back from another of the program's
+    // windows: the marks go.
+    void reactivated();
+
+    // --- What it holds ---
+
+    int minute() const { return m_minute; }
+    int scrollPosition() const { return m_position; }
+    // The picture row of the last press on the ruler, until the scroll bar moves.
+    std::optional<int> pressedRow() const { return m_pressedRow; }
+    TextLanguage language() const { return m_language; }
+    Mode mode() const { return m_mode; }
+    bool rulerShown() const { return m_rulerShown; }
+    // During a question the language and the ruler's switch are locked.
+    bool questionLocks() const { return m_locked; }
+    // The question button, out of view until a first answer is marked or cancelled.
+    bool askShown() const { return m_askShown; }
+    Arrow arrow() const { return m_arrow; }
+    bool bannerShown() const { return m_bannerShown; }
+    const Pad &pad(Notation notation) const { return m_pads[index(notation)]; }
+    // The time text beside the ruler, in the language chosen.
+    std::string text(Notation notation) const;
+
+    bool timerRunning(Timer timer) const { return m_timers[index(timer)].running; }
+    // How often the timer has been started: a change means a fresh countdown.
+    unsigned timerStarts(Timer timer) const { return m_timers[index(timer)].starts; }
+
+private:
+    struct TimerState
+    {
+        bool running = false;
+        unsigned starts = 0;
+    };
+
+    static std::size_t index(Notation notation) { return notation == Notation::Twelve ? 0 : 1; }
+    static std::size_t index(Timer timer) { return static_cast<std::size_t>(timer); }
+    Pad &padOf(Notation notation) { return m_pads[index(notation)]; }
+    void start(Timer timer);
+    void stop(Timer timer);
+    // The minute written out again: both texts navy, and the pads the mode covers in view.
+    void redisplay();
+    void closeMarked(Notation notation);
+
+    int m_minute = 0;
+    int m_position = 0;
+    std::optional<int> m_pressedRow;
+    TextLanguage m_language = TextLanguage::Chinese;
+    Mode m_mode = Mode::Both;
+    bool m_rulerShown = true;
+    bool m_locked = false;
+    bool m_askShown = false;
+    Arrow m_arrow = Arrow::None;
+    bool m_bannerShown = true;
+    std::array<Pad, 2> m_pads;
+    std::array<TimerState, 4> m_timers;
+};
+
+} // namespace lesson

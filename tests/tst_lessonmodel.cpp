@@ -1,0 +1,281 @@
+// The lesson without its window: sequences of what users and timers do, and
+// the state they leave. Each row is a script of actions and the facts that
+// must hold after it; a fact is "key=value" as snapshot() writes it.
+#include "lesson.h"
+#include "question.h"
+
+#include <QStringList>
+#include <QTest>
+#include <deque>
+
+using namespace lesson;
+
+namespace {
+
+class Draws : public exercise::RandomSource
+{
+public:
+    explicit Draws(std::deque<int> values) : m_values(std::move(values)) {}
+    int next(int) override
+    {
+        const int v = m_values.empty() ? 0 : m_values.front();
+        if (!m_values.empty())
+            m_values.pop_front();
+        return v;
+    }
+
+private:
+    std::deque<int> m_values;
+};
+
+const char *name(Pad::Phase phase)
+{
+    switch (phase) {
+    case Pad::Phase::Closed: return "closed";
+    case Pad::Phase::Open: return "open";
+    case Pad::Phase::Marked: return "marked";
+    case Pad::Phase::Revealed: return "revealed";
+    }
+    return "?";
+}
+
+QString snapshot(const Lesson &l)
+{
+    QStringList facts;
+    const auto add = [&](const QString &key, const QString &value) { facts << key + '=' + value; };
+    add("minute", QString::number(l.minute()));
+    add("position", QString::number(l.scrollPosition()));
+    add("row", l.pressedRow() ? QString::number(*l.pressedRow()) : "-");
+    add("lang", l.language() == TextLanguage::Chinese ? "zh" : "en");
+    add("mode", l.mode() == Mode::Both ? "both" : l.mode() == Mode::Only12 ? "12" : "24");
+    add("ruler", l.rulerShown() ? "shown" : "covered");
+    add("locked", l.questionLocks() ? "yes" : "no");
+    add("ask", l.askShown() ? "shown" : "hidden");
+    add("arrow", l.arrow() == Arrow::None ? "none" : l.arrow() == Arrow::ToRight ? "right" : "left");
+    add("banner", l.bannerShown() ? "shown" : "hidden");
+    for (const auto &[side, n] : {std::pair{"12", Notation::Twelve}, std::pair{"24", Notation::TwentyFour}}) {
+        const Pad &p = l.pad(n);
+        add(QString("pad") + side, name(p.phase()));
+        add(QString("answer") + side, QString::fromStdString(p.answer));
+        add(QString("mark") + side, p.mark == Mark::None ? "none" : p.mark == Mark::Tick ? "tick" : "cross");
+        add(QString("tint") + side, p.text == Tint::Plain ? "plain" : p.text == Tint::Right ? "right" : "wrong");
+        add(QString("hint") + side, !p.hintShown ? "hidden" : p.hintWords ? "words" : "empty");
+        add(QString("text") + side, QString::fromStdString(l.text(n)));
+    }
+    QStringList running;
+    const std::pair<const char *, Timer> timers[] = {
+        {"close12", Timer::Close12}, {"close24", Timer::Close24}, {"hint", Timer::Hint}, {"banner", Timer::Banner}};
+    for (const auto &[key, timer] : timers) {
+        if (l.timerRunning(timer))
+            running << key;
+    }
+    add("timers", running.isEmpty() ? "-" : running.join(','));
+    return facts.join(' ');
+}
+
+Notation notation(const QString &word)
+{
+    return word == "12" ? Notation::Twelve : Notation::TwentyFour;
+}
+
+// Runs "action arg...; action arg..." on the lesson. Returns false if an
+// action is unknown. "submit" that the lesson refuses (an empty answer)
+// records "refused".
+bool run(Lesson &l, const QString &script, QStringList *notes)
+{
+    for (const QString &step : script.split(';', Qt::SkipEmptyParts)) {
+        const QStringList w = step.split(' ', Qt::SkipEmptyParts);
+        const QString &a = w.value(0);
+        if (a == "scroll") {
+            l.scrollTo(w.value(1).toInt());
+        } else if (a == "press") {
+            l.pressRuler(w.value(1).toInt());
+        } else if (a == "lang") {
+            l.chooseLanguage(w.value(1) == "en" ? TextLanguage::English : TextLanguage::Chinese);
+        } else if (a == "mode") {
+            l.chooseMode(w.value(1) == "both" ? Mode::Both : w.value(1) == "12" ? Mode::Only12 : Mode::Only24);
+        } else if (a == "ruler") {
+            l.showRuler(w.value(1) == "on");
+        } else if (a == "ask") { // ask MINUTE DIRECTION [LANGUAGE]: the draws
+            std::deque<int> draws;
+            for (int i = 1; i < w.size(); ++i)
+                draws.push_back(w[i].toInt());
+            Draws random(draws);
+            l.ask(random);
+        } else if (a == "type") { // type PAD TILE TILE ...
+            for (int i = 2; i < w.size(); ++i)
+                l.typeTile(notation(w[1]), w[i].toStdString());
+        } else if (a == "del") {
+            l.deleteAnswers();
+        } else if (a == "submit") {
+            if (!l.submit(notation(w.value(1))))
+                *notes << "refused";
+        } else if (a == "cancel") {
+            l.cancel(notation(w.value(1)));
+        } else if (a == "reveal") {
+            l.reveal(notation(w.value(1)));
+        } else if (a == "end") {
+            const QString t = w.value(1);
+            l.timerEnded(t == "close12" ? Timer::Close12 : t == "close24" ? Timer::Close24
+                         : t == "hint"  ? Timer::Hint : Timer::Banner);
+        } else if (a == "reactivated") {
+            l.reactivated();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class LessonModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sequences_data();
+    void sequences();
+    void timersStartAfresh();
+};
+
+void LessonModelTest::sequences_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("facts");
+
+    // Browsing.
+    QTest::newRow("start") << ""
+        << "minute=0 position=0 row=- lang=zh mode=both ruler=shown locked=no ask=hidden arrow=none "
+           "banner=shown pad12=closed pad24=closed answer12=? answer24=? mark12=none tint12=plain "
+           "hint12=hidden text12=上午12時0分 text24=00:00 timers=banner";
+    QTest::newRow("scroll writes both texts, banner goes")
+        << "scroll 545" << "minute=545 position=545 text12=上午9時5分 text24=09:05 banner=hidden";
+    QTest::newRow("closing midnight") << "scroll 1440" << "text12=上午12時0分 text24=00:00";
+    QTest::newRow("press picks the mark above, scroll bar stays")
+        << "scroll 100; press 1338" << "minute=1305 position=100 row=1338";
+    QTest::newRow("press above 00:00 is limited to the day") << "press 25" << "minute=0 row=25";
+    QTest::newRow("press below 24:00 is limited to the day") << "press 1477" << "minute=1440 text24=00:00";
+    QTest::newRow("press leaves the banner") << "press 100" << "banner=shown";
+    QTest::newRow("scroll after a press puts the box back") << "scroll 100; press 330; scroll 101"
+        << "minute=101 row=-";
+    QTest::newRow("English") << "scroll 545; lang en" << "lang=en text12=9:05a.m. text24=09:05";
+
+    // Display modes and the reveal.
+    QTest::newRow("only 12 covers the 24") << "mode 12" << "pad12=closed pad24=open";
+    QTest::newRow("only 24 covers the 12") << "mode 24" << "pad12=open pad24=closed";
+    QTest::newRow("reveal turns the text red") << "mode 12; reveal 24" << "pad24=closed tint24=wrong";
+    QTest::newRow("a move covers it again, navy") << "mode 12; reveal 24; scroll 5" << "pad24=open tint24=plain";
+    QTest::newRow("the chosen mode again changes nothing")
+        << "mode 12; reveal 24; mode 12" << "pad24=closed tint24=wrong";
+    QTest::newRow("the chosen language again changes nothing")
+        << "mode 12; reveal 24; lang zh" << "pad24=closed tint24=wrong";
+    QTest::newRow("another language writes the texts out again")
+        << "mode 12; reveal 24; lang en" << "pad24=open tint24=plain";
+    QTest::newRow("reveal of a closed 24-hour pad (the ruler's cover)") << "reveal 24" << "pad24=closed tint24=wrong";
+    QTest::newRow("both shows both, also during a question")
+        << "ask 60 0; mode both" << "pad12=closed pad24=closed locked=yes arrow=right";
+    QTest::newRow("ruler off and on") << "ruler off" << "ruler=covered";
+
+    // Questions.
+    QTest::newRow("question for the 24-hour answer")
+        << "scroll 3; lang en; ask 545 0"
+        << "minute=545 position=545 mode=12 pad24=open pad12=closed arrow=right lang=en locked=yes "
+           "ruler=covered ask=hidden banner=hidden answer24=? timers=banner";
+    QTest::newRow("question for the 12-hour answer in English")
+        << "ask 750 1 1" << "minute=750 mode=24 pad12=open arrow=left lang=en text12=12:30p.m.";
+    QTest::newRow("question for the 12-hour answer in Chinese")
+        << "lang en; ask 1439 1 0" << "lang=zh text12=下午11時59分 pad12=open";
+    QTest::newRow("a question locks the language and the ruler")
+        << "ask 60 0; lang en; ruler on" << "lang=zh ruler=covered";
+    QTest::newRow("a question with the ruler already covered") << "ruler off; ask 60 0" << "ruler=covered";
+
+    // Answers.
+    QTest::newRow("tiles append after the first")
+        << "ask 545 0; type 24 0 9 : 0 5" << "answer24=09:05 pad24=open";
+    QTest::newRow("right answer")
+        << "ask 545 0; type 24 0 9 : 0 5; submit 24"
+        << "pad24=marked mark24=tick tint24=right hint24=hidden ruler=shown locked=no arrow=none ask=hidden "
+           "timers=close24,banner";
+    QTest::newRow("wrong answer")
+        << "ask 545 1 0; type 12 上午 0 9 時 0 5 分; submit 12"
+        << "pad12=marked mark12=cross tint12=wrong hint12=words timers=close12,hint,banner";
+    QTest::newRow("English answer")
+        << "ask 545 1 1; type 12 9 : 0 5 a.m.; submit 12" << "mark12=tick";
+    QTest::newRow("empty answer is refused, nothing changes")
+        << "ask 545 0; submit 24" << "refused pad24=open locked=yes ruler=covered arrow=right timers=banner";
+    QTest::newRow("DEL empties both pads")
+        << "mode 24; type 12 上午; type 24 1; del; submit 12" << "refused answer12=? answer24=?";
+    QTest::newRow("the pad closes when its timer ends")
+        << "ask 545 0; type 24 1; submit 24; end close24"
+        << "pad24=revealed mark24=cross tint24=wrong hint24=words ask=shown arrow=none timers=hint,banner";
+    QTest::newRow("the hint's words go when its timer ends")
+        << "ask 545 0; type 24 1; submit 24; end close24; end hint" << "hint24=empty timers=banner";
+    QTest::newRow("a later wrong answer brings the words back")
+        << "ask 545 0; type 24 1; submit 24; end hint; ask 5 0; type 24 2; submit 24" << "hint24=words";
+    QTest::newRow("cancel")
+        << "ask 545 0; type 24 1; cancel 24"
+        << "pad24=closed answer24=? mark24=none tint24=plain ask=shown ruler=shown locked=no arrow=none";
+    QTest::newRow("a marked pad reopened by its mode stays cut off")
+        << "mode 12; type 24 1; submit 24; end close24; scroll 7" << "pad24=marked";
+    QTest::newRow("the next question opens it whole")
+        << "mode 12; type 24 1; submit 24; end close24; ask 7 0" << "pad24=open mark24=none";
+    QTest::newRow("a move while marked rewrites the texts in navy")
+        << "ask 545 0; type 24 1; submit 24; scroll 600" << "tint24=plain text24=10:00 pad24=marked";
+    QTest::newRow("reveal during a question keeps it locked")
+        << "ask 545 0; reveal 24" << "pad24=closed tint24=wrong locked=yes arrow=right ask=hidden";
+    QTest::newRow("coming back to the window clears the marks only")
+        << "ask 545 0; type 24 1; submit 24; reactivated" << "mark24=none tint24=wrong pad24=marked";
+
+    // Orders that matter.
+    QTest::newRow("new question while a pad is marked stops its countdown")
+        << "ask 545 0; type 24 1; submit 24; ask 60 0; end close24"
+        << "pad24=open answer24=? mark24=none hint24=hidden ask=hidden arrow=right timers=banner";
+    QTest::newRow("new question stops the other pad's countdown too")
+        << "mode 24; type 12 1; submit 12; ask 60 0; end close12" << "pad24=open pad12=closed arrow=right";
+    QTest::newRow("a timer ending after a cancel closes its own pad only")
+        << "mode 24; type 12 1; submit 12; mode 12; type 24 2; cancel 24; end close12"
+        << "pad12=revealed pad24=closed ask=shown answer12=1 mark12=cross";
+    QTest::newRow("language change with a pad open keeps its answer")
+        << "mode 24; type 12 上午; lang en" << "pad12=open answer12=上午 text12=12:00a.m.";
+    QTest::newRow("... and marks it against the new language")
+        << "mode 24; type 12 12 : 0 0 a.m.; lang en; submit 12" << "mark12=tick";
+    QTest::newRow("banner timer after a scroll only stops") << "scroll 1; end banner" << "banner=hidden timers=-";
+    QTest::newRow("banner timer hides the banner") << "end banner" << "banner=hidden timers=-";
+}
+
+void LessonModelTest::sequences()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, facts);
+    Lesson l;
+    QStringList notes;
+    QVERIFY2(run(l, script, &notes), qPrintable("unknown action in: " + script));
+    const QString state = snapshot(l);
+    const QStringList have = (notes + state.split(' '));
+    for (const QString &fact : facts.split(' ', Qt::SkipEmptyParts))
+        QVERIFY2(have.contains(fact), qPrintable(fact + " not in: " + notes.join(' ') + " " + state));
+    if (!facts.contains("refused"))
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join(' ')));
+}
+
+// Each start of a timer is a fresh countdown the window must begin anew, also
+// when the timer was running already.
+void LessonModelTest::timersStartAfresh()
+{
+    Lesson l;
+    l.chooseMode(Mode::Only12);
+    l.typeTile(Notation::TwentyFour, "1");
+    QVERIFY(l.submit(Notation::TwentyFour));
+    const unsigned close = l.timerStarts(Timer::Close24), hint = l.timerStarts(Timer::Hint);
+    l.chooseMode(Mode::Only24);
+    l.chooseMode(Mode::Only12); // the marked pad in view again
+    l.typeTile(Notation::TwentyFour, "2");
+    QVERIFY(l.submit(Notation::TwentyFour));
+    QCOMPARE(l.timerStarts(Timer::Close24), close + 1);
+    QCOMPARE(l.timerStarts(Timer::Hint), hint + 1);
+    QVERIFY(l.timerRunning(Timer::Close24));
+}
+
+QTEST_APPLESS_MAIN(LessonModelTest)
+#include "tst_lessonmodel.moc"
