@@ -1,4 +1,5 @@
-// The window: its making, start-up set-up and closing.
+// The window: its making, its set-up, what it does with input, and how it
+// shows the lesson.
 
 #include "tform1.h"
 
@@ -9,7 +10,9 @@
 #include "fonts.h"
 #include "formutil.h"
 #include "layout.h"
+#include "messagebox.h"
 #include "padkeys.h"
+#include "pointer.h"
 #include "stacking.h"
 #include "ttimer.h"
 
@@ -19,8 +22,32 @@
 #include <QHash>
 #include <QScreen>
 #include <QWindow>
+#include <QWheelEvent>
+#include <QCoreApplication>
 
 using namespace formutil;
+using lesson::Notation;
+
+namespace {
+
+const QString HintText = QStringLiteral("正確答案");
+const QString EmptyAnswerMessage = QStringLiteral("錯誤：未輸入足夠資料");
+const QChar Tick(0xF0FC);
+const QChar Cross(0xF0FB);
+const QChar RightArrow(0xF0F0);
+const QChar LeftArrow(0xF0EF);
+
+QColor tintColor(lesson::Tint tint)
+{
+    switch (tint) {
+    case lesson::Tint::Plain: return layout::colors::Navy;
+    case lesson::Tint::Right: return layout::colors::Blue;
+    case lesson::Tint::Wrong: return layout::colors::Red;
+    }
+    return layout::colors::Navy;
+}
+
+} // namespace
 
 TForm1 *Form1 = nullptr;
 
@@ -105,11 +132,11 @@ void TForm1::bindEvents()
 {
     using Handler = void (TForm1::*)(QObject *);
     static const QHash<QString, Handler> handlers = {
-        {"btnStartClick", &TForm1::btnStartClick},
         {"timPointerChange", &TForm1::timPointerChange},
         {"cbTimRulerClick", &TForm1::cbTimRulerClick},
         {"timOFFTimer", &TForm1::timOFFTimer},
-        {"Display12", &TForm1::Display12},
+        {"cbOnlyShow12Click", &TForm1::cbOnlyShow12Click},
+        {"cbOnlyShow24Click", &TForm1::cbOnlyShow24Click},
         {"cbShow12and24Click", &TForm1::cbShow12and24Click},
         {"cbChinClick", &TForm1::cbChinClick},
         {"cbEngClick", &TForm1::cbEngClick},
@@ -180,63 +207,51 @@ void TForm1::onFocusWindowChanged(QWindow *focusWindow)
                            && (type == Qt::Window || type == Qt::Dialog);
 }
 
-// --- Start-up and closing -------------------------------------------------
+// --- Set-up, activation and closing ---------------------------------------
 
-void TForm1::FormActivate(QObject *Sender)
+void TForm1::setUp()
 {
-    txt12result->setCaption(QString());
-    txt24result->setCaption(QString());
-    if (Tag != 0)
-        return;
-
-    Tag = 1;
+    m_setUp = true;
     stacking::sendToBack(txtArrow);
-    txtArrow->hide();
-    txt12hint->hide();
-    txt24hint->hide();
     setTop(pane12, 340);
     setTop(pane24, 340);
     paneTimeRuler->setCaption(QString());
-    paneTimeRuler->hide();
-    CurrentTime = 0;
-    setHeight(imgTimeLine, 1560);
+    setHeight(imgTimeLine, DayCanvas.height());
     imgTimeLine->resize(paneTimeLine->width() - timPointer->width() - 1, imgTimeLine->height());
-    btnStartClick(btnStart);
-    timPointerChange(Sender);
+    drawRuler();
+    timPointer->setMinimum(0);
+    timPointer->setMaximum(1440);
+    timIndex->setGeometry(80, 15, 190, 30);
+    stacking::bringToFront(timIndex);
+    btnStart->hide();
     borderBox->setGeometry(paneTimeLine->x() - 2, paneTimeLine->y() - 2,
                            paneTimeLine->width() + 4, paneTimeLine->height() + 4);
     stacking::sendToBack(borderBox);
-    paneScroll->show();
     stacking::bringToFront(paneScroll);
+    render();
 
     // The first control in tab order takes the keyboard focus.
     if (!focusWidget())
         timPointer->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-// The set-up of the first activation runs as the window is first shown, so
-// that no frame shows the layout as built, whether or not the system ever
-// activates the window; the activation itself then only clears the marks.
+void TForm1::FormActivate(QObject *)
+{
+    if (!m_setUp) {
+        setUp();
+        return;
+    }
+    m_lesson.reactivated();
+    render();
+}
+
+// The set-up runs as the window is first shown, so that no frame shows the
+// layout as built, whether or not the system ever activates the window.
 void TForm1::showEvent(QShowEvent *event)
 {
-    if (Tag == 0)
-        FormActivate(this);
+    if (!m_setUp)
+        setUp();
     QWidget::showEvent(event);
-}
-
-void TForm1::FormClose(QObject *, CloseAction &)
-{
-    // Nothing to save: the close goes ahead as asked.
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    CloseAction action = CloseAction::Free;
-    FormClose(this, action);
-    if (action == CloseAction::None)
-        event->ignore();
-    else
-        event->accept();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
@@ -248,4 +263,263 @@ void TForm1::resizeEvent(QResizeEvent *event)
 void TForm1::Button2Click(QObject *)
 {
     close();
+}
+
+// --- The lesson shown -------------------------------------------------------
+
+void TForm1::render()
+{
+    const lesson::Lesson &l = m_lesson;
+
+    // The ruler: the scroll bar, the picture in view, the pointer box, the cover.
+    {
+        const QSignalBlocker quiet(timPointer);
+        timPointer->setPosition(l.scrollPosition());
+    }
+    const int position = l.scrollPosition(), maximum = timPointer->maximum();
+    setTop(imgTimeLine, ruler::pictureTop(position, maximum, imgTimeLine->height(), paneTimeLine->height()));
+    setTop(timIndex, l.pressedRow() ? *l.pressedRow() + imgTimeLine->y() - ruler::BoxHalfHeight
+                                    : ruler::boxTop(position, maximum, paneTimeLine->height()));
+    {
+        const QSignalBlocker quiet(cbTimRuler);
+        cbTimRuler->setChecked(l.rulerShown());
+    }
+    cbTimRuler->setEnabled(!l.questionLocks());
+    if (!l.rulerShown() && paneTimeRuler->isHidden()) {
+        paneTimeRuler->show();
+        stacking::bringToFront(paneTimeRuler);
+    }
+    paneTimeRuler->setHidden(l.rulerShown());
+    paneScroll->setHidden(!l.bannerShown());
+
+    // The texts and the choices that shape them.
+    const bool english = l.language() == TextLanguage::English;
+    txt24->setCaption(text(l.text(Notation::TwentyFour)));
+    setFontPixels(txt12, fonts::pointsToPixels(english ? 64 : 48));
+    txt12->setCaption(text(l.text(Notation::Twelve)));
+    TRadioButton *language = english ? cbEng : cbChin;
+    language->setInitiallyChecked(true);
+    boxLanguage->move(language->x() - 20, boxLanguage->y());
+    cbChin->setEnabled(!l.questionLocks());
+    cbEng->setEnabled(!l.questionLocks());
+    switch (l.mode()) {
+    case lesson::Mode::Both: cbShow12and24->setInitiallyChecked(true); break;
+    case lesson::Mode::Only12: cbOnlyShow12->setInitiallyChecked(true); break;
+    case lesson::Mode::Only24: cbOnlyShow24->setInitiallyChecked(true); break;
+    }
+
+    // The question.
+    btnNext->setHidden(!l.askShown());
+    if (l.arrow() == lesson::Arrow::None) {
+        txtArrow->hide();
+    } else {
+        txtArrow->setCaption(QString(l.arrow() == lesson::Arrow::ToRight ? RightArrow : LeftArrow));
+        if (txtArrow->isHidden()) {
+            txtArrow->show();
+            stacking::bringToFront(txtArrow);
+        }
+    }
+    renderPad(Notation::Twelve);
+    renderPad(Notation::TwentyFour);
+    renderTimers();
+}
+
+void TForm1::renderPad(Notation notation)
+{
+    const lesson::Pad &pad = m_lesson.pad(notation);
+    const bool twelve = notation == Notation::Twelve;
+    TPanel *pane = twelve ? pane12 : pane24;
+    TLabel *time = twelve ? txt12 : txt24;
+    TLabel *result = twelve ? txt12result : txt24result;
+    TLabel *hint = twelve ? txt12hint : txt24hint;
+    TButton *okay = twelve ? btn12Okay : btn24okay;
+
+    time->setFontColor(tintColor(pad.text));
+    setHeight(pane, pad.cutOff ? okay->y() - 2 : 410);
+    pane->setHidden(!pad.open);
+    (twelve ? ans12 : ans24)->setCaption(text(pad.answer));
+    switch (pad.mark) {
+    case lesson::Mark::None:
+        result->setCaption(QString());
+        break;
+    case lesson::Mark::Tick:
+        result->setCaption(QString(Tick));
+        result->setFontColor(layout::colors::Blue);
+        break;
+    case lesson::Mark::Cross:
+        result->setCaption(QString(Cross));
+        result->setFontColor(layout::colors::Red);
+        break;
+    }
+    hint->setCaption(pad.hintWords ? HintText : QString());
+    hint->setHidden(!pad.hintShown);
+}
+
+// Each timer runs while the lesson says so; a new start is a fresh countdown.
+void TForm1::renderTimers()
+{
+    const std::pair<lesson::Timer, TTimer *> timers[] = {
+        {lesson::Timer::Close12, time12}, {lesson::Timer::Close24, time24},
+        {lesson::Timer::Hint, timHINT}, {lesson::Timer::Banner, timOFF}};
+    for (const auto &[which, timer] : timers) {
+        unsigned &seen = m_timerStarts[static_cast<std::size_t>(which)];
+        if (!m_lesson.timerRunning(which)) {
+            timer->setEnabled(false);
+        } else if (seen != m_lesson.timerStarts(which)) {
+            timer->setEnabled(false);
+            timer->setEnabled(true);
+        }
+        seen = m_lesson.timerStarts(which);
+    }
+}
+
+// --- What a user and the clock do -------------------------------------------
+
+// The wheel over the ruler in view scrolls it like the scroll bar beside it.
+void TForm1::wheelEvent(QWheelEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (paneTimeLine->geometry().contains(at) && !shown(paneTimeRuler)) {
+        QCoreApplication::sendEvent(timPointer, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
+}
+
+void TForm1::timPointerChange(QObject *)
+{
+    m_lesson.scrollTo(timPointer->position());
+    render();
+}
+
+void TForm1::imgTimeLineMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int Y)
+{
+    m_lesson.pressRuler(Y);
+    render();
+}
+
+void TForm1::cbTimRulerClick(QObject *)
+{
+    m_lesson.showRuler(cbTimRuler->isChecked());
+    render();
+}
+
+void TForm1::timOFFTimer(QObject *)
+{
+    m_lesson.timerEnded(lesson::Timer::Banner);
+    render();
+}
+
+void TForm1::cbShow12and24Click(QObject *)
+{
+    m_lesson.chooseMode(lesson::Mode::Both);
+    render();
+}
+
+void TForm1::cbOnlyShow12Click(QObject *)
+{
+    m_lesson.chooseMode(lesson::Mode::Only12);
+    render();
+}
+
+void TForm1::cbOnlyShow24Click(QObject *)
+{
+    m_lesson.chooseMode(lesson::Mode::Only24);
+    render();
+}
+
+void TForm1::cbChinClick(QObject *)
+{
+    m_lesson.chooseLanguage(TextLanguage::Chinese);
+    render();
+}
+
+void TForm1::cbEngClick(QObject *)
+{
+    m_lesson.chooseLanguage(TextLanguage::English);
+    render();
+}
+
+void TForm1::pane12Click(QObject *)
+{
+    m_lesson.reveal(Notation::Twelve);
+    render();
+}
+
+void TForm1::pane24Click(QObject *)
+{
+    m_lesson.reveal(Notation::TwentyFour);
+    render();
+}
+
+void TForm1::btnNextClick(QObject *)
+{
+    m_lesson.ask(*m_random);
+    render();
+}
+
+void TForm1::Opt12Click(QObject *Sender)
+{
+    if (const auto *tile = qobject_cast<TLabel *>(Sender))
+        m_lesson.typeTile(Notation::Twelve, tile->caption().toStdString());
+    render();
+}
+
+void TForm1::Opt24Click(QObject *Sender)
+{
+    if (const auto *tile = qobject_cast<TLabel *>(Sender))
+        m_lesson.typeTile(Notation::TwentyFour, tile->caption().toStdString());
+    render();
+}
+
+void TForm1::Label26Click(QObject *)
+{
+    m_lesson.deleteAnswers();
+    render();
+}
+
+void TForm1::btn12OkayClick(QObject *)
+{
+    if (!m_lesson.submit(Notation::Twelve))
+        showMessage(this, EmptyAnswerMessage);
+    render();
+}
+
+void TForm1::btn24okayClick(QObject *)
+{
+    if (!m_lesson.submit(Notation::TwentyFour))
+        showMessage(this, EmptyAnswerMessage);
+    render();
+}
+
+void TForm1::Button4Click(QObject *)
+{
+    m_lesson.cancel(Notation::Twelve);
+    render();
+}
+
+void TForm1::Button3Click(QObject *)
+{
+    m_lesson.cancel(Notation::TwentyFour);
+    render();
+}
+
+void TForm1::time12Timer(QObject *)
+{
+    m_lesson.timerEnded(lesson::Timer::Close12);
+    render();
+    btnNext->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::time24Timer(QObject *)
+{
+    m_lesson.timerEnded(lesson::Timer::Close24);
+    render();
+    btnNext->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::timHINTTimer(QObject *)
+{
+    m_lesson.timerEnded(lesson::Timer::Hint);
+    render();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "lesson.h"
 #include "question.h"
 
 #include <QImage>
+#include <array>
 #include <QWidget>
 #include <future>
 #include <memory>
@@ -18,8 +20,9 @@ class TShape;
 class TTimer;
 class QWindow;
 
-// The one window of the program. Its controls come from the layout table;
-// all behaviour is in the event handlers below, bound to the controls by name.
+// The one window of the program, a view of the lesson: its controls come
+// from the layout table, what a user does goes to the lesson, and the
+// controls show what the lesson then holds (render()).
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -135,39 +138,29 @@ public:
     TTimer *timOFF = nullptr;
     TTimer *timHINT = nullptr;
 
-    // --- Fields ---
-    int MouseY = 0;
-    int CurrentTime = 0;
-    int timSlot = 0;
-    int Tag = 0; // 1 once the start-up set-up has run
+    // What the window shows.
+    const lesson::Lesson &lesson() const { return m_lesson; }
+    // Whether the first showing's set-up has run.
+    bool isSetUp() const { return m_setUp; }
 
-    // --- Start-up and closing ---
+    // The window became active again, coming back from another window of
+    // the program's own: the marks go.
     void FormActivate(QObject *Sender);
-    enum class CloseAction { None, Hide, Free, Minimize };
-    void FormClose(QObject *Sender, CloseAction &Action);
     void Button2Click(QObject *Sender);
 
-    // --- Ruler picture ---
-    void btnStartClick(QObject *Sender);
-    void DrawLine(QObject *Sender);
-
-    // --- Pointer and scrolling ---
+    // --- What a user and the clock do, each told to the lesson ---
     void timPointerChange(QObject *Sender);
     void imgTimeLineMouseDown(QObject *Sender, Qt::MouseButton Button,
                               Qt::KeyboardModifiers Shift, int X, int Y);
     void cbTimRulerClick(QObject *Sender);
     void timOFFTimer(QObject *Sender);
-
-    // --- Time texts, display modes and language ---
-    void DisplayTime();
-    void Display12(QObject *Sender);
     void cbShow12and24Click(QObject *Sender);
+    void cbOnlyShow12Click(QObject *Sender);
+    void cbOnlyShow24Click(QObject *Sender);
     void cbChinClick(QObject *Sender);
     void cbEngClick(QObject *Sender);
     void pane12Click(QObject *Sender);
     void pane24Click(QObject *Sender);
-
-    // --- Exercise ---
     void btnNextClick(QObject *Sender);
     void Opt12Click(QObject *Sender);
     void Opt24Click(QObject *Sender);
@@ -182,37 +175,28 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    // The controls of one answer panel; the two sides behave alike.
-    struct AnswerSide
-    {
-        TPanel *pane;
-        TLabel *answer;
-        TLabel *text;    // the correct text under the panel
-        TLabel *result;  // tick or cross
-        TLabel *hint;
-        TTimer *timer;
-        TButton *okay;
-    };
-    AnswerSide side12() const;
-    AnswerSide side24() const;
-    void addTile(TLabel *answer, QObject *tile);
-    void submit(const AnswerSide &side);
-    void cancel(const AnswerSide &side);
-    void closeMarked(const AnswerSide &side);
-
+    // The first showing's set-up: the places the layout leaves to the code,
+    // and the ruler's day drawn.
+    void setUp();
+    // Shows what the lesson holds.
+    void render();
+    void renderPad(lesson::Notation notation);
+    void renderTimers();
     // Clears the ruler's canvas and draws the day on it.
-    void drawRuler(QObject *Sender);
+    void drawRuler();
     static void paintDay(QImage &canvas);
 
     void resolveComponents();
     void bindEvents();
     void onFocusWindowChanged(QWindow *focusWindow);
 
+    lesson::Lesson m_lesson;
+    std::array<unsigned, 4> m_timerStarts{};
+    bool m_setUp = false;
     bool m_everFocused = false;
     bool m_focusFromOwnWindow = false; // the last focused window was another of ours
     std::unique_ptr<exercise::RandomSource> m_random;

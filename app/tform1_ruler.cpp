@@ -1,4 +1,4 @@
-// The window's ruler: drawing the day, the pointer and scrolling.
+// The ruler's day, drawn on its canvas.
 
 #include "tform1.h"
 
@@ -22,35 +22,16 @@ using namespace formutil;
 
 // --- Ruler picture --------------------------------------------------------
 
-void TForm1::btnStartClick(QObject *Sender)
-{
-    txt24->setCaption(QStringLiteral("00:00"));
-    drawRuler(Sender);
-    timPointer->setMinimum(0);
-    timPointer->setMaximum(1440);
-    timIndex->setGeometry(80, 15, 190, 30);
-    stacking::bringToFront(timIndex);
-    btnStart->hide();
-}
-
-void TForm1::drawRuler(QObject *Sender)
+void TForm1::drawRuler()
 {
     // The day drawn ahead, where it fits the canvas.
     if (m_drawnDay.valid() && imgTimeLine->setCanvas(m_drawnDay.get())) {
         imgTimeLine->update();
         return;
     }
-    {
-        QImage &picture = imgTimeLine->canvas();
-        QPainter painter(&picture);
-        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(picture.deviceIndependentSize())), Qt::white);
-    }
-    DrawLine(Sender);
-}
-
-void TForm1::DrawLine(QObject *)
-{
-    paintDay(imgTimeLine->canvas());
+    QImage &canvas = imgTimeLine->canvas();
+    canvas.fill(Qt::white);
+    paintDay(canvas);
     imgTimeLine->update();
 }
 
@@ -78,50 +59,3 @@ void TForm1::setDrawnDay(std::future<QImage> day)
     m_drawnDay = std::move(day);
 }
 
-// --- Pointer and scrolling ------------------------------------------------
-
-// The wheel over the ruler in view scrolls it like the scroll bar beside it.
-void TForm1::wheelEvent(QWheelEvent *event)
-{
-    const QPoint at = event->position().toPoint();
-    if (paneTimeLine->geometry().contains(at) && !shown(paneTimeRuler)) {
-        QCoreApplication::sendEvent(timPointer, event);
-        return;
-    }
-    QWidget::wheelEvent(event);
-}
-
-void TForm1::timPointerChange(QObject *)
-{
-    if (shown(paneScroll))
-        paneScroll->hide();
-    const int position = timPointer->position();
-    const int maximum = timPointer->maximum();
-    setTop(imgTimeLine, ruler::pictureTop(position, maximum, imgTimeLine->height(),
-                                          paneTimeLine->height()));
-    CurrentTime = position;
-    setTop(timIndex, ruler::boxTop(position, maximum, paneTimeLine->height()));
-    DisplayTime();
-}
-
-void TForm1::imgTimeLineMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int Y)
-{
-    MouseY = Y;
-    setTop(timIndex, Y + imgTimeLine->y() - ruler::BoxHalfHeight);
-    CurrentTime = ClampMinute(ruler::pressMinute(MouseY));
-    DisplayTime();
-}
-
-void TForm1::cbTimRulerClick(QObject *)
-{
-    paneTimeRuler->setHidden(cbTimRuler->isChecked());
-    if (shown(paneTimeRuler))
-        stacking::bringToFront(paneTimeRuler);
-}
-
-void TForm1::timOFFTimer(QObject *)
-{
-    timOFF->setEnabled(false);
-    if (shown(paneScroll))
-        paneScroll->hide();
-}

@@ -283,7 +283,7 @@ void ExerciseTest::questionDrawsInOrderAndLocksTheWindow()
     ask(std::deque<int>(draws.begin(), draws.end()), &asked);
     QCOMPARE(QList<int>(asked.begin(), asked.end()), ranges);
     QCOMPARE(m_form->timPointer->position(), 1000);
-    QCOMPARE(m_form->CurrentTime, 1000);
+    QCOMPARE(m_form->lesson().minute(), 1000);
     QVERIFY(m_form->findChild<TRadioButton *>(mode)->isChecked());
     QCOMPARE(m_form->cbEng->isChecked(), english);
     QCOMPARE(m_form->boxLanguage->x(), english ? 246 : 62);

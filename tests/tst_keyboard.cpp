@@ -234,7 +234,7 @@ void KeyboardTest::focusedPushButtonTakesSpaceAndReturn()
     type(key);
     QCOMPARE(clicks.count(), 1);
     QVERIFY(m_form->pane24->isVisible()); // the question's panel
-    QCOMPARE(m_form->CurrentTime, 100);
+    QCOMPARE(m_form->lesson().minute(), 100);
 
     // Return on a focused exit button ends the program, as Space does.
     if (key != Qt::Key_Space) {
@@ -362,8 +362,10 @@ void KeyboardTest::padKeys()
     TPanel *pane = f.findChild<TPanel *>(pad);
     TLabel *ans = pane == f.pane12 ? f.ans12 : f.ans24;
     TLabel *other = pane == f.pane12 ? f.ans24 : f.ans12;
+    // The other pad's answer is "9": "DEL" resets both answers, as its click does.
+    openPad(pane == f.pane12 ? f.pane24 : f.pane12);
+    type(charPress('9'));
     openPad(pane);
-    other->setCaption("9"); // "DEL" resets both answers, as its click does
     focusOn(focus, pane);
     type(charPress('1'));
     QCOMPARE(ans->caption(), QStringLiteral("1"));

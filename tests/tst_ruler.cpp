@@ -116,7 +116,7 @@ void RulerTest::pointerWorkedValues()
     m_form->timPointerChange(m_form->timPointer); // also when the position did not change
     QCOMPARE(m_form->imgTimeLine->y(), pictureTop);
     QCOMPARE(m_form->timIndex->y(), boxTop);
-    QCOMPARE(m_form->CurrentTime, position);
+    QCOMPARE(m_form->lesson().minute(), position);
     QCOMPARE(m_form->txt24->caption(), QString::fromStdString(Time24Text(position)));
 }
 
@@ -127,7 +127,7 @@ void RulerTest::boxStaysOnTheMinuteLineAllDay()
         const int lineInPanel = m_form->imgTimeLine->y() + ruler::TopMargin + p;
         const int boxMiddle = m_form->timIndex->y() + ruler::BoxHalfHeight;
         QCOMPARE(boxMiddle, lineInPanel);
-        QCOMPARE(m_form->CurrentTime, p);
+        QCOMPARE(m_form->lesson().minute(), p);
     }
     // Half-up rounding would put the box a pixel below the noon line.
     QCOMPARE(ruler::boxTop(720, 1440, 679) + 15, ruler::pictureTop(720, 1440, 1560, 679) + 30 + 720);

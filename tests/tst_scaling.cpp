@@ -204,9 +204,9 @@ void ScalingTest::rulerPressLandsOnItsRow()
         window, native, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
     // Below 1 a screen pixel shows parts of two layout rows.
     if (m_scale >= 1)
-        QCOMPARE(m_form->MouseY, row);
+        QCOMPARE(m_form->lesson().pressedRow().value_or(-1), row);
     else
-        QVERIFY2(qAbs(m_form->MouseY - row) <= 1, qPrintable(QString::number(m_form->MouseY)));
+        QVERIFY2(qAbs(m_form->lesson().pressedRow().value_or(-1) - row) <= 1, qPrintable(QString::number(m_form->lesson().pressedRow().value_or(-1))));
     QCOMPARE(m_form->txt24->caption(), time);
 }
 

@@ -179,7 +179,7 @@ void SoakTest::checkInvariants()
     QVERIFY2(int(f.cbChin->isChecked()) + int(f.cbEng->isChecked()) == 1, where);
     QVERIFY2(int(f.cbShow12and24->isChecked()) + int(f.cbOnlyShow12->isChecked())
                  + int(f.cbOnlyShow24->isChecked()) == 1, where);
-    QVERIFY2(f.CurrentTime >= 0 && f.CurrentTime <= 1440, where);
+    QVERIFY2(f.lesson().minute() >= 0 && f.lesson().minute() <= 1440, where);
     QVERIFY2(!f.ans12->caption().isEmpty() && !f.ans24->caption().isEmpty(), where);
     // The language and the ruler are locked together, only while a question is open.
     QVERIFY2(f.cbChin->isEnabled() == f.cbEng->isEnabled(), where);

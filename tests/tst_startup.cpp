@@ -63,7 +63,7 @@ private:
             return;
         if (!frames.isEmpty() && frames.last().picture == picture)
             return; // the same frame flushed again
-        frames.append({picture.convertToFormat(QImage::Format_RGB32), m_form->Tag == 1});
+        frames.append({picture.convertToFormat(QImage::Format_RGB32), m_form->isSetUp()});
     }
 
     TForm1 *m_form;
@@ -93,7 +93,7 @@ void StartupTest::firstFrameIsThePreparedWindow()
     form.placeOnScreen();
     form.show();
     form.activateWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(form.Tag, 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.isSetUp(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!recorder.frames.isEmpty(), 10000);
     QTest::qWait(100); // any frame that follows close behind
     const QImage prepared = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -131,7 +131,7 @@ void StartupTest::withheldActivationStillShowsThePreparedWindow()
     form.setAttribute(Qt::WA_ShowWithoutActivating);
     form.placeOnScreen();
     form.show();
-    QCOMPARE(form.Tag, 1);
+    QVERIFY(form.isSetUp());
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY_WITH_TIMEOUT(!recorder.frames.isEmpty(), 5000);
     QVERIFY(!form.isActiveWindow());
@@ -155,7 +155,7 @@ void StartupTest::withheldActivationStillShowsThePreparedWindow()
     QCOMPARE(form.timPointer->position(), 600);
     QCOMPARE(form.txt12->caption(), shown12);
     QCOMPARE(form.txt24->caption(), shown24);
-    QCOMPARE(form.Tag, 1);
+    QVERIFY(form.isSetUp());
 }
 
 // The copy of the picture made at build time shows exactly what fitting the

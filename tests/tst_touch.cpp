@@ -64,7 +64,7 @@ QRect TouchTest::thumb() const
 void TouchTest::checkPointerAgrees()
 {
     const TForm1 &f = *m_form;
-    QCOMPARE(f.CurrentTime, f.timPointer->position());
+    QCOMPARE(f.lesson().minute(), f.timPointer->position());
     QCOMPARE(f.timIndex->y() + ruler::BoxHalfHeight,
              f.imgTimeLine->y() + ruler::TopMargin + f.timPointer->position());
 }
@@ -166,7 +166,7 @@ void TouchTest::tapsWorkEachKindOfControl()
         const QPoint row(150, 125);
         QCOMPARE(f.paneTimeLine->childAt(f.imgTimeLine->mapTo(f.paneTimeLine, row)), f.imgTimeLine);
         tap(window(), inWindow(f.imgTimeLine, row));
-        QCOMPARE(f.CurrentTime, 95);
+        QCOMPARE(f.lesson().minute(), 95);
         QCOMPARE(f.txt24->caption(), QStringLiteral("01:35"));
         QCOMPARE(f.timPointer->position(), 0);
         break;

@@ -101,9 +101,8 @@ void WindowTest::everyControlHasAnAccessibleName()
 void WindowTest::startUpState()
 {
     auto form = showForm();
-    QCOMPARE(form->Tag, 1);
-    QCOMPARE(form->CurrentTime, 0);
-    QCOMPARE(form->timSlot, 0);
+    QVERIFY(form->isSetUp());
+    QCOMPARE(form->lesson().minute(), 0);
     QCOMPARE(form->txt24->caption(), QStringLiteral("00:00"));
     QCOMPARE(form->txt12->caption(), QStringLiteral("上午12時0分"));
     QCOMPARE(form->txt12result->caption(), QString());
@@ -201,7 +200,7 @@ void WindowTest::everyComponentIsBuiltUnderItsName()
     }
     QCOMPARE(controls, 84);
     QCOMPARE(timers, 4);
-    QVERIFY(form.Tag == 0);
+    QVERIFY(!form.isSetUp());
     // Before activation the placeholders show.
     QCOMPARE(form.txt12->caption(), QStringLiteral("txt12"));
     QCOMPARE(form.txtArrow->caption(), QString(QChar(0xF0F0)));
@@ -243,18 +242,23 @@ void WindowTest::furtherActivationOnlyClearsMarks()
 {
     auto form = showForm();
     form->timPointer->setPosition(300);
-    form->txt12result->setCaption(QString(QChar(0xF0FC)));
-    form->txt24result->setCaption(QString(QChar(0xF0FB)));
-    form->paneScroll->show();
+    // A marked answer on each pad.
+    for (QWidget *mode : {static_cast<QWidget *>(form->cbOnlyShow24), static_cast<QWidget *>(form->cbOnlyShow12)}) {
+        click(mode);
+        QTest::keyClick(form.get(), Qt::Key_1);
+        QTest::keyClick(form.get(), Qt::Key_Return);
+    }
+    QCOMPARE(form->txt12result->caption(), QString(QChar(0xF0FB)));
+    QCOMPARE(form->txt24result->caption(), QString(QChar(0xF0FB)));
     const QRect box = form->timIndex->geometry();
 
     form->FormActivate(form.get());
     QCOMPARE(form->txt12result->caption(), QString());
     QCOMPARE(form->txt24result->caption(), QString());
-    QCOMPARE(form->CurrentTime, 300);
+    QCOMPARE(form->txt24->fontColor(), QColor(Qt::red)); // the answer's colour stays
+    QCOMPARE(form->lesson().minute(), 300);
     QCOMPARE(form->timIndex->geometry(), box);
     QCOMPARE(form->imgTimeLine->y(), -171);
-    QVERIFY(!form->paneScroll->isHidden());
     QVERIFY(form->btnStart->isHidden());
 }
 
@@ -271,7 +275,7 @@ void WindowTest::activationComesFromOwnWindowsOnly()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(form->txt12result->caption(), QString());
-    QCOMPARE(form->Tag, 1);
+    QVERIFY(form->isSetUp());
 
     // A popup menu (the scroll bar's) hands the focus back: no activation.
     form->txt12result->setCaption(QString(QChar(0xF0FC)));
@@ -295,7 +299,7 @@ void WindowTest::activationComesFromOwnWindowsOnly()
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(form->txt12result->caption(), QString());
-    QCOMPARE(form->Tag, 1);
+    QVERIFY(form->isSetUp());
 }
 
 void WindowTest::exitEndsAtOnceWithTimersPending()

@@ -167,8 +167,7 @@ std::vector<Row> makeRows()
                  .event = Event::Change, .handler = "timPointerChange",
                  .description = QStringLiteral("捲動時間尺")});
     r.push_back({.name = "btnStart", .kind = Kind::Button, .place = {1144, 738, 75, 25},
-                 .caption = "btnStart", .tabOrder = 1, .event = Event::Click,
-                 .handler = "btnStartClick"});
+                 .caption = "btnStart", .tabOrder = 1});
     r.push_back({.name = "cbChin", .kind = Kind::RadioButton, .place = {82, 224, 113, 41},
                  .caption = QStringLiteral("中文顯示"), .font = kai(24, Green), .checked = true,
                  .tabOrder = 2, .event = Event::Click, .handler = "cbChinClick"});
@@ -188,11 +187,11 @@ std::vector<Row> makeRows()
     r.push_back({.name = "cbOnlyShow12", .kind = Kind::RadioButton, .parent = "paneSelect",
                  .place = {159, 8, 202, 25}, .caption = QStringLiteral("只顯示12小時制"),
                  .font = kai(24, WindowText), .tabOrder = 1,
-                 .event = Event::Click, .handler = "cbShow12and24Click"});
+                 .event = Event::Click, .handler = "cbOnlyShow12Click"});
     r.push_back({.name = "cbOnlyShow24", .kind = Kind::RadioButton, .parent = "paneSelect",
                  .place = {386, 8, 202, 25}, .caption = QStringLiteral("只顯示24小時制"),
                  .font = kai(24, WindowText), .tabOrder = 2,
-                 .event = Event::Click, .handler = "Display12"});
+                 .event = Event::Click, .handler = "cbOnlyShow24Click"});
 
     // The 12-hour answer panel and its pad.
     r.push_back({.name = "pane12", .kind = Kind::Panel, .place = {40, 493, 397, 410},
