@@ -1,6 +1,6 @@
 #include "options.h"
 #include "startup.h"
-#include "tform1.h"
+#include "mainwindow.h"
 #include "utf8locale.h"
 
 #include <QApplication>
@@ -11,6 +11,6 @@ int main(int argc, char *argv[])
     utf8locale::chooseForQt();
     Startup startup(options::fromCommandLine(argc, argv));
     QApplication app(argc, argv);
-    const std::unique_ptr<TForm1> form = startup.showWindow();
+    const std::unique_ptr<MainWindow> form = startup.showWindow();
     return app.exec();
 }

@@ -3,7 +3,7 @@
 #include "answerkeys.h"
 #include "buttons.h"
 #include "controls.h"
-#include "tform1.h"
+#include "answerpad.h"
 
 #include <QApplication>
 #include <QInputMethod>
@@ -14,31 +14,25 @@
 
 namespace {
 
-// The pad's tiles (the labels that count every press), in reading order.
-QList<TLabel *> tilesOf(const TPanel *pane)
+// The pad's tiles and DEL, in reading order.
+QList<TLabel *> tilesOf(const AnswerPadParts &pad)
 {
-    QList<TLabel *> tiles;
-    for (TLabel *label : pane->findChildren<TLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->clicksOnEveryPress())
-            tiles.append(label);
-    }
+    QList<TLabel *> tiles = pad.tiles;
+    tiles.append(pad.del);
     std::ranges::stable_sort(tiles, {}, [](const QWidget *w) { return std::pair(w->y(), w->x()); });
     return tiles;
 }
 
 } // namespace
 
-PadKeys::PadKeys(TForm1 *form)
-    : QObject(form)
-    , m_form(form)
+PadKeys::PadKeys(QWidget *window, std::array<AnswerPad *, 2> pads)
+    : QObject(window)
+    , m_window(window)
+    , m_pads(pads)
 {
-    m_pads = {{
-        {form->pane12, form->btn12Okay, form->Button4, tilesOf(form->pane12)},
-        {form->pane24, form->btn24okay, form->Button3, tilesOf(form->pane24)},
-    }};
-    for (const Pad &pad : m_pads) {
-        QWidget *previous = pad.cancel;
-        for (TLabel *tile : pad.tiles) {
+    for (const AnswerPad *pad : m_pads) {
+        QWidget *previous = pad->parts().cancel;
+        for (TLabel *tile : tilesOf(pad->parts())) {
             tile->setKeyPressable(true);
             QWidget::setTabOrder(previous, tile);
             previous = tile;
@@ -47,20 +41,19 @@ PadKeys::PadKeys(TForm1 *form)
     qApp->installEventFilter(this);
 }
 
-const PadKeys::Pad *PadKeys::padInView() const
+AnswerPad *PadKeys::padInView() const
 {
-    for (const Pad &pad : m_pads) {
-        // A marked panel is cut off above its buttons: its pad is out of view.
-        if (pad.pane && !pad.pane->isHidden() && pad.pane->rect().contains(pad.submit->geometry()))
-            return &pad;
+    for (AnswerPad *pad : m_pads) {
+        if (pad->takesKeys())
+            return pad;
     }
     return nullptr;
 }
 
-bool PadKeys::inForm(QObject *watched) const
+bool PadKeys::inWindow(QObject *watched) const
 {
     auto *widget = qobject_cast<QWidget *>(watched);
-    return widget && widget->window() == m_form;
+    return widget && widget->window() == m_window;
 }
 
 namespace {
@@ -83,14 +76,14 @@ bool PadKeys::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        return inForm(watched) && keyPress(watched, static_cast<QKeyEvent *>(event));
+        return inWindow(watched) && keyPress(watched, static_cast<QKeyEvent *>(event));
     case QEvent::InputMethod:
-        return inForm(watched) && inputMethod(static_cast<QInputMethodEvent *>(event));
+        return inWindow(watched) && inputMethod(static_cast<QInputMethodEvent *>(event));
     case QEvent::InputMethodQuery: {
         // Text from an input method reaches the window only while it says
         // that it takes some.
         auto *query = static_cast<QInputMethodQueryEvent *>(event);
-        if (query->queries() == Qt::ImEnabled && inForm(watched) && padInView()) {
+        if (query->queries() == Qt::ImEnabled && inWindow(watched) && padInView()) {
             query->setValue(Qt::ImEnabled, true);
             query->accept();
             return true;
@@ -100,8 +93,8 @@ bool PadKeys::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
     case QEvent::Hide:
     case QEvent::Resize:
-        for (const Pad &pad : m_pads) {
-            if (watched == pad.pane)
+        for (const AnswerPad *pad : m_pads) {
+            if (watched == pad->parts().panel)
                 QGuiApplication::inputMethod()->update(Qt::ImEnabled);
         }
         return false;
@@ -114,48 +107,18 @@ bool PadKeys::keyPress(QObject *watched, QKeyEvent *event)
 {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const Pad *pad = padInView();
+    AnswerPad *pad = padInView();
     if (!pad)
         return false;
     const exercise::PadKey key = exercise::padKeyFor(keyOf(event->key()), event->text().toStdString());
-    switch (key.press) {
-    case exercise::PadPress::None:
-        return false;
-    case exercise::PadPress::Tile:
-        return pressTile(*pad, key.tile);
-    case exercise::PadPress::Submit:
-        if (qobject_cast<QPushButton *>(watched))
-            return false; // a focused button is pressed by Return itself
-        if (!event->isAutoRepeat())
-            pad->submit->click();
-        return true;
-    case exercise::PadPress::Cancel:
-        if (!event->isAutoRepeat())
-            pad->cancel->click();
-        return true;
-    }
-    return false;
+    return pad->press(key, event->isAutoRepeat(), watched);
 }
 
 bool PadKeys::inputMethod(QInputMethodEvent *event)
 {
-    const Pad *pad = padInView();
+    AnswerPad *pad = padInView();
     if (!pad || event->commitString().isEmpty())
         return false;
     const exercise::PadKey key = exercise::padKeyFor(exercise::Key::Other, event->commitString().toStdString());
-    if (key.press != exercise::PadPress::Tile)
-        return false;
-    return pressTile(*pad, key.tile);
-}
-
-// A tile pressed from the keyboard raises the click that the mouse raises.
-bool PadKeys::pressTile(const Pad &pad, const std::string &caption)
-{
-    for (TLabel *tile : pad.tiles) {
-        if (tile->caption().toStdString() == caption) {
-            emit tile->onClick(tile);
-            return true;
-        }
-    }
-    return false;
+    return key.press == exercise::PadPress::Tile && pad->press(key, false, nullptr);
 }

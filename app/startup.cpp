@@ -4,7 +4,7 @@
 #include "layout.h"
 #include "platform.h"
 #include "scaling.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -56,7 +56,7 @@ Startup::Startup(const options::Scale &scale)
     fonts::cacheGlyphsUpTo(540);
 }
 
-std::unique_ptr<TForm1> Startup::showWindow()
+std::unique_ptr<MainWindow> Startup::showWindow()
 {
     fonts::installSubstitutes();
     m_factor = scaling::applyFor(m_scale);
@@ -66,10 +66,9 @@ std::unique_ptr<TForm1> Startup::showWindow()
 
     // The ruler's day is drawn on a thread of its own while the window is built.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    std::future<QImage> day = std::async(std::launch::async, TForm1::drawDay, screen ? screen->devicePixelRatio() : 1.0);
-    auto form = std::make_unique<TForm1>();
+    std::future<QImage> day = std::async(std::launch::async, MainWindow::drawDay, screen ? screen->devicePixelRatio() : 1.0);
+    auto form = std::make_unique<MainWindow>();
     form->setDrawnDay(std::move(day));
-    Form1 = form.get();
     form->placeOnScreen();
     form->show();
     form->activateWindow();

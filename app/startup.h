@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class TForm1;
+class MainWindow;
 
 // The program's start, shared by its entry, the benchmark and the tests:
 //
@@ -21,8 +21,8 @@ public:
     explicit Startup(const options::Scale &scale);
 
     // With the application made: the window's scaling, the application's
-    // names, and the window prepared, placed, shown and activated. Sets Form1.
-    std::unique_ptr<TForm1> showWindow();
+    // names, and the window prepared, placed, shown and activated.
+    std::unique_ptr<MainWindow> showWindow();
 
     // The high-DPI factor showWindow() set for the screen.
     double factor() const { return m_factor; }

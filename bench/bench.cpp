@@ -10,8 +10,8 @@
 #include "buttons.h"
 #include "controls.h"
 #include "startup.h"
-#include "tform1.h"
-#include "ttimer.h"
+#include "mainwindow.h"
+#include <QTimer>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -225,19 +225,19 @@ void flushRepaint(QWidget *window)
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
 }
 
-double scrollStepMs(TForm1 &form, int rounds)
+double scrollStepMs(MainWindow &form, int rounds)
 {
     std::vector<double> perRound;
     for (int r = 0; r < rounds; ++r) {
-        form.timPointer->setPosition(0);
+        form.ui.rulerScrollBar->setPosition(0);
         flushRepaint(&form);
         QElapsedTimer t;
         t.start();
         for (int p = 1; p <= 1440; ++p) {
-            form.timPointer->setPosition(p);
+            form.ui.rulerScrollBar->setPosition(p);
             flushRepaint(&form);
         }
-        form.timPointer->setPosition(0);
+        form.ui.rulerScrollBar->setPosition(0);
         flushRepaint(&form);
         perRound.push_back(t.nsecsElapsed() / 1e6 / 1441.0);
     }
@@ -257,15 +257,15 @@ void click(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-double tileClickMs(TForm1 &form, int clicks)
+double tileClickMs(MainWindow &form, int clicks)
 {
-    QTest::mouseClick(form.cbOnlyShow12, Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::mouseClick(form.ui.showOnly12, Qt::LeftButton, {}, QPoint(5, 10));
     flushRepaint(&form);
-    TLabel *tile = tileOf(form.pane24, QStringLiteral("5"));
+    TLabel *tile = tileOf(form.ui.pad24.panel, QStringLiteral("5"));
     std::vector<double> samples;
     for (int i = 0; i < clicks; ++i) {
         if (i % 20 == 0) {
-            form.Label26Click(nullptr);
+            emit form.ui.pad24.del->onClick(form.ui.pad24.del);
             flushRepaint(&form);
         }
         QElapsedTimer t;
@@ -277,28 +277,28 @@ double tileClickMs(TForm1 &form, int clicks)
     return median(samples);
 }
 
-double questionCycleMs(TForm1 &form, int cycles)
+double questionCycleMs(MainWindow &form, int cycles)
 {
     std::vector<double> samples;
     for (int i = 0; i < cycles; ++i) {
-        form.btnNext->show();
+        form.ui.askButton->show();
         flushRepaint(&form);
         QElapsedTimer t;
         t.start();
-        click(form.btnNext);
+        click(form.ui.askButton);
         flushRepaint(&form);
-        const bool ask24 = form.pane24->isVisible();
-        TPanel *pane = ask24 ? form.pane24 : form.pane12;
+        const bool ask24 = form.ui.pad24.panel->isVisible();
+        TPanel *pane = ask24 ? form.ui.pad24.panel : form.ui.pad12.panel;
         for (const char *caption : {"1", "2", ":", "3", "0"}) {
             click(tileOf(pane, QString::fromLatin1(caption)));
             flushRepaint(&form);
         }
-        click(ask24 ? form.btn24okay : form.btn12Okay);
+        click(ask24 ? form.ui.pad24.submit : form.ui.pad12.submit);
         flushRepaint(&form);
-        TTimer *timer = ask24 ? form.time24 : form.time12;
-        emit timer->onTimer(timer);
-        if (form.timHINT->isEnabled())
-            emit form.timHINT->onTimer(form.timHINT);
+        QTimer *timer = ask24 ? form.timer(lesson::Timer::Close24) : form.timer(lesson::Timer::Close12);
+        QMetaObject::invokeMethod(timer, "timeout");
+        if (form.timer(lesson::Timer::Hint)->isActive())
+            QMetaObject::invokeMethod(form.timer(lesson::Timer::Hint), "timeout");
         flushRepaint(&form);
         samples.push_back(t.nsecsElapsed() / 1e6);
     }
@@ -323,8 +323,8 @@ int main(int argc, char **argv)
     if (scrollOnly) {
         Startup startup(options::Scale{});
         QApplication qapp(argc, argv);
-        const std::unique_ptr<TForm1> window = startup.showWindow();
-        TForm1 &form = *window;
+        const std::unique_ptr<MainWindow> window = startup.showWindow();
+        MainWindow &form = *window;
         if (!QTest::qWaitForWindowActive(&form))
             std::fprintf(stderr, "the window did not become active\n");
         std::printf("scroll step: %.3f ms\n", scrollStepMs(form, 1));
@@ -332,9 +332,9 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         for (int p = 1; p <= 1440; ++p)
-            form.timPointer->setPosition(p);
+            form.ui.rulerScrollBar->setPosition(p);
         std::printf("handlers only: %.3f ms\n", t.nsecsElapsed() / 1e6 / 1440);
-        for (QWidget *w : std::initializer_list<QWidget *>{form.txt12, form.txt24, form.timPointer, form.paneTimeLine}) {
+        for (QWidget *w : std::initializer_list<QWidget *>{form.ui.text12, form.ui.text24, form.ui.rulerScrollBar, form.ui.rulerPanel}) {
             t.restart();
             for (int i = 0; i < 500; ++i)
                 w->repaint();
@@ -359,8 +359,8 @@ int main(int argc, char **argv)
     const StartupResult &app = results[int(Window::App)], &labels = results[int(Window::Labels)],
                         &floor = results[int(Window::Floor)];
 
-    const std::unique_ptr<TForm1> window = startup.showWindow();
-    TForm1 &form = *window;
+    const std::unique_ptr<MainWindow> window = startup.showWindow();
+    MainWindow &form = *window;
     if (!QTest::qWaitForWindowActive(&form))
         std::fprintf(stderr, "the window did not become active\n");
     QTest::qWait(50);

@@ -19,7 +19,7 @@
 #include "options.h"
 #include "question.h"
 #include "startup.h"
-#include "tform1.h"
+#include "mainwindow.h"
 #include "timetext.h"
 #include "utf8locale.h"
 
@@ -226,7 +226,7 @@ private:
 
 // Questions are drawn the window's way from a fixed seed; the drive draws the
 // same question beside it to know the panel and the answer.
-exercise::Question ask(TForm1 *form, Drive &drive, unsigned seed)
+exercise::Question ask(MainWindow *form, Drive &drive, unsigned seed)
 {
     form->setRandomSource(std::make_unique<exercise::ClockSeededRandom>(seed));
     exercise::ClockSeededRandom same(seed);
@@ -241,7 +241,7 @@ bool padOpen(const QImage &shot, bool ask24)
     return (shot.pixel(bare) & 0xFFFFFF) == (LightYellow & 0xFFFFFF);
 }
 
-int drive(TForm1 *form, const QString &folder, const QElapsedTimer &sinceShown)
+int drive(MainWindow *form, const QString &folder, const QElapsedTimer &sinceShown)
 {
     QWidget *window = form;
     Drive d(window, folder);
@@ -462,7 +462,7 @@ int main(int argc, char **argv)
     run.start();
     Startup startup(options::Scale{});
     QApplication app(argc, argv);
-    const std::unique_ptr<TForm1> form = startup.showWindow();
+    const std::unique_ptr<MainWindow> form = startup.showWindow();
     // The window's timers started as it was made, before this.
     QElapsedTimer sinceShown;
     sinceShown.start();

@@ -1,20 +1,20 @@
 #pragma once
 
-// Shared set-up for tests of the whole window: a shown, activated TForm1 on
+// Shared set-up for tests of the whole window: a shown, activated MainWindow on
 // the 1280 x 900, 96 DPI offscreen screen.
 #include "buttons.h"
 #include "controls.h"
 #include "question.h"
-#include "tform1.h"
-#include "ttimer.h"
+#include "mainwindow.h"
+#include <QTimer>
 
 #include <QTest>
 #include <deque>
 #include <memory>
 
-inline std::unique_ptr<TForm1> showForm()
+inline std::unique_ptr<MainWindow> showForm()
 {
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<MainWindow>();
     form->placeOnScreen();
     form->show();
     form->activateWindow();

@@ -57,7 +57,7 @@ private slots:
     void picturesDescribeWhatTheyShow();
 
 private:
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void AccessibilityTest::initTestCase()
@@ -158,8 +158,6 @@ void AccessibilityTest::rolesAndNames()
 void AccessibilityTest::everyControlIsReadAsWhatItIs()
 {
     for (const layout::Row &row : layout::rows()) {
-        if (row.kind == layout::Kind::Timer)
-            continue;
         QAccessibleInterface *iface = accessible(m_form->findChild<QWidget *>(row.name));
         QVERIFY2(iface->role() != QAccessible::Client, qPrintable(row.name));
         const bool decoration = row.kind == layout::Kind::Shape;
@@ -205,34 +203,34 @@ void AccessibilityTest::nameFollowsTheText()
 
 void AccessibilityTest::choiceButtonsCarryTheirCheckedState()
 {
-    for (TRadioButton *radio : {m_form->cbChin, m_form->cbShow12and24}) {
+    for (TRadioButton *radio : {m_form->ui.chinese, m_form->ui.showBoth}) {
         const QAccessible::State state = accessible(radio)->state();
         QVERIFY(state.checkable);
         QVERIFY(state.checked);
     }
-    for (TRadioButton *radio : {m_form->cbEng, m_form->cbOnlyShow12, m_form->cbOnlyShow24}) {
+    for (TRadioButton *radio : {m_form->ui.english, m_form->ui.showOnly12, m_form->ui.showOnly24}) {
         const QAccessible::State state = accessible(radio)->state();
         QVERIFY(state.checkable);
         QVERIFY(!state.checked);
     }
-    QVERIFY(accessible(m_form->cbTimRuler)->state().checked);
+    QVERIFY(accessible(m_form->ui.rulerSwitch)->state().checked);
 
     // A click on another choice is heard as a change of both.
-    click(m_form->cbOnlyShow24);
-    QVERIFY(accessible(m_form->cbOnlyShow24)->state().checked);
-    QVERIFY(!accessible(m_form->cbShow12and24)->state().checked);
-    QVERIFY(sawEvent(m_form->cbOnlyShow24, QAccessible::StateChanged));
-    QVERIFY(sawEvent(m_form->cbShow12and24, QAccessible::StateChanged));
+    click(m_form->ui.showOnly24);
+    QVERIFY(accessible(m_form->ui.showOnly24)->state().checked);
+    QVERIFY(!accessible(m_form->ui.showBoth)->state().checked);
+    QVERIFY(sawEvent(m_form->ui.showOnly24, QAccessible::StateChanged));
+    QVERIFY(sawEvent(m_form->ui.showBoth, QAccessible::StateChanged));
 }
 
 // The reader's action on a choice does what a click does: it selects the
 // button, raising its click once, and never clears the selected one.
 void AccessibilityTest::choiceButtonActionSelectsLikeAClick()
 {
-    QAccessibleActionInterface *action = accessible(m_form->cbEng)->actionInterface();
+    QAccessibleActionInterface *action = accessible(m_form->ui.english)->actionInterface();
     QVERIFY(action);
-    QSignalSpy clicks(m_form->cbEng, &TRadioButton::onClick);
-    const int chineseFrame = m_form->boxLanguage->x();
+    QSignalSpy clicks(m_form->ui.english, &TRadioButton::onClick);
+    const int chineseFrame = m_form->ui.languageFrame->x();
 
     const QStringList names = action->actionNames();
     QVERIFY(names.contains(QAccessibleActionInterface::toggleAction()));
@@ -241,24 +239,24 @@ void AccessibilityTest::choiceButtonActionSelectsLikeAClick()
         if (name == QAccessibleActionInterface::setFocusAction())
             continue;
         action->doAction(name);
-        QVERIFY2(m_form->cbEng->isChecked(), qPrintable(name));
-        QVERIFY(!m_form->cbChin->isChecked());
+        QVERIFY2(m_form->ui.english->isChecked(), qPrintable(name));
+        QVERIFY(!m_form->ui.chinese->isChecked());
     }
     QCOMPARE(clicks.size(), 1);
-    QCOMPARE(m_form->boxLanguage->x(), m_form->cbEng->x() - 20);
-    QVERIFY(m_form->boxLanguage->x() != chineseFrame);
+    QCOMPARE(m_form->ui.languageFrame->x(), m_form->ui.english->x() - 20);
+    QVERIFY(m_form->ui.languageFrame->x() != chineseFrame);
 
     // A disabled choice offers nothing, as it takes no clicks.
-    m_form->cbChin->setEnabled(false);
-    QAccessibleActionInterface *disabled = accessible(m_form->cbChin)->actionInterface();
+    m_form->ui.chinese->setEnabled(false);
+    QAccessibleActionInterface *disabled = accessible(m_form->ui.chinese)->actionInterface();
     QVERIFY(!disabled->actionNames().contains(QAccessibleActionInterface::toggleAction()));
 }
 
 void AccessibilityTest::answerPanelsAreNamedByTheirPrompt()
 {
     const struct { TPanel *pane; TLabel *prompt; QString description; } panels[] = {
-        {m_form->pane12, m_form->Label24, QStringLiteral("12小時制答案板")},
-        {m_form->pane24, m_form->Label25, QStringLiteral("24小時制答案板")},
+        {m_form->ui.pad12.panel, m_form->ui.pad12.prompt, QStringLiteral("12小時制答案板")},
+        {m_form->ui.pad24.panel, m_form->ui.pad24.prompt, QStringLiteral("24小時制答案板")},
     };
     for (const auto &p : panels) {
         QAccessibleInterface *iface = accessible(p.pane);
@@ -277,18 +275,18 @@ void AccessibilityTest::answerPanelsAreNamedByTheirPrompt()
 
 void AccessibilityTest::rulerIsDescribedByItsMinute()
 {
-    QAccessibleInterface *ruler = accessible(m_form->imgTimeLine);
+    QAccessibleInterface *ruler = accessible(m_form->ui.rulerPicture);
     QCOMPARE(ruler->text(QAccessible::Description), QStringLiteral("上午12時0分 00:00"));
 
     QTestAccessibility::clearEvents();
-    m_form->timPointer->setPosition(12 * 60 + 34);
+    m_form->ui.rulerScrollBar->setPosition(12 * 60 + 34);
     QCOMPARE(ruler->text(QAccessible::Name), QStringLiteral("時間尺"));
     QCOMPARE(ruler->text(QAccessible::Description), QStringLiteral("下午12時34分 12:34"));
-    QVERIFY(sawEvent(m_form->imgTimeLine, QAccessible::DescriptionChanged));
+    QVERIFY(sawEvent(m_form->ui.rulerPicture, QAccessible::DescriptionChanged));
 
-    click(m_form->cbEng);
+    click(m_form->ui.english);
     QCOMPARE(ruler->text(QAccessible::Description),
-             m_form->txt12->caption() + QLatin1Char(' ') + QStringLiteral("12:34"));
+             m_form->ui.text12->caption() + QLatin1Char(' ') + QStringLiteral("12:34"));
 }
 
 void AccessibilityTest::tilePressAddsTheTileAsAClickDoes_data()
@@ -344,23 +342,23 @@ void AccessibilityTest::tilePressAddsTheTileAsAClickDoes()
 // cut off.
 void AccessibilityTest::tilesOutOfReachCannotBePressed()
 {
-    QAccessibleActionInterface *press = accessible(m_form->Opt12)->actionInterface();
-    QVERIFY(m_form->pane12->isHidden());
+    QAccessibleActionInterface *press = accessible(m_form->findChild<TLabel *>("Opt12"))->actionInterface();
+    QVERIFY(m_form->ui.pad12.panel->isHidden());
     QVERIFY(!press->actionNames().contains(QAccessibleActionInterface::pressAction()));
     press->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_form->ans12->caption(), QStringLiteral("?"));
+    QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
 
-    click(m_form->cbOnlyShow24);
+    click(m_form->ui.showOnly24);
     QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QVERIFY(!accessible(m_form->Opt12)->state().invisible);
+    QVERIFY(!accessible(m_form->findChild<TLabel *>("Opt12"))->state().invisible);
 
-    m_form->pane12->resize(m_form->pane12->width(), m_form->btn12Okay->y() - 2);
-    QVERIFY(accessible(m_form->Opt12)->state().invisible);
+    m_form->ui.pad12.panel->resize(m_form->ui.pad12.panel->width(), m_form->ui.pad12.submit->y() - 2);
+    QVERIFY(accessible(m_form->findChild<TLabel *>("Opt12"))->state().invisible);
     QVERIFY(!press->actionNames().contains(QAccessibleActionInterface::pressAction()));
     press->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_form->ans12->caption(), QStringLiteral("?"));
+    QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
     // The prompt and the answer stay in view and are read.
-    QVERIFY(!accessible(m_form->ans12)->state().invisible);
+    QVERIFY(!accessible(m_form->ui.pad12.answer)->state().invisible);
 }
 
 // What the eye cannot see the reader does not list as shown: the time text
@@ -368,37 +366,37 @@ void AccessibilityTest::tilesOutOfReachCannotBePressed()
 void AccessibilityTest::coveredControlsAreOutOfView()
 {
     const auto shown = [](QWidget *w) { return !accessible(w)->state().invisible; };
-    QVERIFY(shown(m_form->txt24));
-    QVERIFY(shown(m_form->txt12));
+    QVERIFY(shown(m_form->ui.text24));
+    QVERIFY(shown(m_form->ui.text12));
 
-    click(m_form->cbOnlyShow12);
-    QVERIFY(m_form->pane24->isVisible());
-    QVERIFY(!shown(m_form->txt24));
-    QVERIFY(shown(m_form->txt12));
-    QVERIFY(shown(m_form->ans24));
+    click(m_form->ui.showOnly12);
+    QVERIFY(m_form->ui.pad24.panel->isVisible());
+    QVERIFY(!shown(m_form->ui.text24));
+    QVERIFY(shown(m_form->ui.text12));
+    QVERIFY(shown(m_form->ui.pad24.answer));
 
     // Revealed by a click on the panel beside its pad.
-    QTest::mouseClick(m_form->pane24, Qt::LeftButton, {}, QPoint(5, 250));
-    QVERIFY(m_form->pane24->isHidden());
-    QVERIFY(shown(m_form->txt24));
+    QTest::mouseClick(m_form->ui.pad24.panel, Qt::LeftButton, {}, QPoint(5, 250));
+    QVERIFY(m_form->ui.pad24.panel->isHidden());
+    QVERIFY(shown(m_form->ui.text24));
 
-    QVERIFY(shown(m_form->imgTimeLine));
-    click(m_form->cbTimRuler);
-    QVERIFY(m_form->paneTimeRuler->isVisible());
-    QVERIFY(!shown(m_form->imgTimeLine));
-    QVERIFY(shown(m_form->paneTimeRuler));
+    QVERIFY(shown(m_form->ui.rulerPicture));
+    click(m_form->ui.rulerSwitch);
+    QVERIFY(m_form->ui.rulerCover->isVisible());
+    QVERIFY(!shown(m_form->ui.rulerPicture));
+    QVERIFY(shown(m_form->ui.rulerCover));
 }
 
 void AccessibilityTest::picturesDescribeWhatTheyShow()
 {
-    QAccessibleImageInterface *clock = accessible(m_form->Image1)->imageInterface();
+    QAccessibleImageInterface *clock = accessible(m_form->ui.clockPicture)->imageInterface();
     QVERIFY(clock);
     QCOMPARE(clock->imageDescription(), QStringLiteral("時鐘圖畫"));
-    QCOMPARE(clock->imageSize(), m_form->Image1->size());
-    QAccessibleImageInterface *ruler = accessible(m_form->imgTimeLine)->imageInterface();
+    QCOMPARE(clock->imageSize(), m_form->ui.clockPicture->size());
+    QAccessibleImageInterface *ruler = accessible(m_form->ui.rulerPicture)->imageInterface();
     QVERIFY(ruler);
     QCOMPARE(ruler->imageDescription(), QStringLiteral("時間尺"));
-    QVERIFY(!accessible(m_form->txt24)->imageInterface());
+    QVERIFY(!accessible(m_form->ui.text24)->imageInterface());
 }
 
 QTEST_MAIN(AccessibilityTest)

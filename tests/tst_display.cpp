@@ -36,26 +36,26 @@ private:
     // A press on the ruler picture at picture row y, through the window.
     void pressRuler(int y, Qt::MouseButton button = Qt::LeftButton, int x = 30)
     {
-        const QPoint inWindow = m_form->imgTimeLine->mapTo(m_form.get(), QPoint(x, y));
+        const QPoint inWindow = m_form->ui.rulerPicture->mapTo(m_form.get(), QPoint(x, y));
         QTest::mouseClick(m_form->windowHandle(), button, {}, inWindow);
     }
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void DisplayTest::downKeyMovesOneMinute()
 {
-    QCOMPARE(QApplication::focusWidget(), m_form->timPointer);
+    QCOMPARE(QApplication::focusWidget(), m_form->ui.rulerScrollBar);
     for (int minute = 1; minute <= 3; ++minute) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(m_form->lesson().minute(), minute);
-        QCOMPARE(m_form->txt24->caption(), QString::fromStdString(Time24Text(minute)));
-        QCOMPARE(m_form->txt12->caption(), QString::fromStdString(Time12Text(minute, TextLanguage::Chinese)));
+        QCOMPARE(m_form->ui.text24->caption(), QString::fromStdString(Time24Text(minute)));
+        QCOMPARE(m_form->ui.text12->caption(), QString::fromStdString(Time12Text(minute, TextLanguage::Chinese)));
     }
 }
 
 void DisplayTest::wheelOverTheRulerScrolls()
 {
-    const QPoint overRuler = m_form->paneTimeLine->geometry().center();
+    const QPoint overRuler = m_form->ui.rulerPanel->geometry().center();
     auto wheel = [&](int steps) {
         QWheelEvent event(overRuler, m_form->mapToGlobal(overRuler), {}, QPoint(0, -120 * steps),
                           Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -65,7 +65,7 @@ void DisplayTest::wheelOverTheRulerScrolls()
     QVERIFY(m_form->lesson().minute() > 0);
     // Under the cover the hidden ruler does not move.
     const int minute = m_form->lesson().minute();
-    m_form->cbTimRuler->setChecked(false);
+    m_form->ui.rulerSwitch->setChecked(false);
     wheel(1);
     QCOMPARE(m_form->lesson().minute(), minute);
 }
@@ -94,65 +94,65 @@ void DisplayTest::pressOnTheRuler()
     QFETCH(int, row);
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, minute);
-    m_form->timPointer->setPosition(position);
-    const int pictureTop = m_form->imgTimeLine->y();
+    m_form->ui.rulerScrollBar->setPosition(position);
+    const int pictureTop = m_form->ui.rulerPicture->y();
     pressRuler(row, button);
     QCOMPARE(m_form->lesson().pressedRow().value_or(-1), row);
     QCOMPARE(m_form->lesson().minute(), minute);
-    QCOMPARE(m_form->timIndex->y(), row + pictureTop - 15); // middle on the pressed row
-    QCOMPARE(m_form->txt24->caption(), QString::fromStdString(Time24Text(minute)));
-    QCOMPARE(m_form->timPointer->position(), position);
-    QCOMPARE(m_form->imgTimeLine->y(), pictureTop);
+    QCOMPARE(m_form->ui.pointerBox->y(), row + pictureTop - 15); // middle on the pressed row
+    QCOMPARE(m_form->ui.text24->caption(), QString::fromStdString(Time24Text(minute)));
+    QCOMPARE(m_form->ui.rulerScrollBar->position(), position);
+    QCOMPARE(m_form->ui.rulerPicture->y(), pictureTop);
 }
 
 void DisplayTest::pressInsideThePointerBoxDoesNothing()
 {
-    m_form->timPointer->setPosition(100);
-    const QRect box = m_form->timIndex->geometry();
-    const QPoint inside = m_form->paneTimeLine->mapTo(m_form.get(), box.center());
+    m_form->ui.rulerScrollBar->setPosition(100);
+    const QRect box = m_form->ui.pointerBox->geometry();
+    const QPoint inside = m_form->ui.rulerPanel->mapTo(m_form.get(), box.center());
     QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, inside);
     QCOMPARE(m_form->lesson().minute(), 100);
-    QCOMPARE(m_form->timIndex->geometry(), box);
+    QCOMPARE(m_form->ui.pointerBox->geometry(), box);
 }
 
 void DisplayTest::scrollingAfterAPressStartsFromTheBar()
 {
-    m_form->timPointer->setPosition(100);
+    m_form->ui.rulerScrollBar->setPosition(100);
     pressRuler(30 + 300 + 2); // picture row of minute 300, in view at position 100
     QCOMPARE(m_form->lesson().minute(), 300);
-    m_form->timPointer->setFocus();
-    QTest::keyClick(m_form->timPointer, Qt::Key_Down);
+    m_form->ui.rulerScrollBar->setFocus();
+    QTest::keyClick(m_form->ui.rulerScrollBar, Qt::Key_Down);
     QCOMPARE(m_form->lesson().minute(), 101);
-    QCOMPARE(m_form->timIndex->y() + 15, m_form->imgTimeLine->y() + 30 + 101);
+    QCOMPARE(m_form->ui.pointerBox->y() + 15, m_form->ui.rulerPicture->y() + 30 + 101);
 }
 
 void DisplayTest::bannerGoesAtFirstMoveOrTimer()
 {
-    QVERIFY(!m_form->paneScroll->isHidden());
-    m_form->timPointer->setPosition(1);
-    QVERIFY(m_form->paneScroll->isHidden());
-    emit m_form->timOFF->onTimer(m_form->timOFF); // later: only stops itself
-    QVERIFY(!m_form->timOFF->isEnabled());
-    QVERIFY(m_form->paneScroll->isHidden());
+    QVERIFY(!m_form->ui.scrollBanner->isHidden());
+    m_form->ui.rulerScrollBar->setPosition(1);
+    QVERIFY(m_form->ui.scrollBanner->isHidden());
+    QMetaObject::invokeMethod(m_form->timer(lesson::Timer::Banner), "timeout"); // later: only stops itself
+    QVERIFY(!m_form->timer(lesson::Timer::Banner)->isActive());
+    QVERIFY(m_form->ui.scrollBanner->isHidden());
 
     // A fresh window: the timer alone takes the banner away, once.
     m_form = showForm();
-    QCOMPARE(m_form->timOFF->interval(), 5000);
-    emit m_form->timOFF->onTimer(m_form->timOFF);
-    QVERIFY(m_form->paneScroll->isHidden());
-    QVERIFY(!m_form->timOFF->isEnabled());
+    QCOMPARE(m_form->timer(lesson::Timer::Banner)->interval(), 5000);
+    QMetaObject::invokeMethod(m_form->timer(lesson::Timer::Banner), "timeout");
+    QVERIFY(m_form->ui.scrollBanner->isHidden());
+    QVERIFY(!m_form->timer(lesson::Timer::Banner)->isActive());
 }
 
 void DisplayTest::coverFollowsTheCheckBox()
 {
-    const QPoint rulerMiddle = m_form->paneTimeLine->geometry().center();
-    m_form->cbTimRuler->setChecked(false); // in code, exactly like a click
-    QVERIFY(!m_form->paneTimeRuler->isHidden());
-    QCOMPARE(m_form->childAt(rulerMiddle), m_form->paneTimeRuler);
-    click(m_form->cbTimRuler);
-    QVERIFY(m_form->cbTimRuler->isChecked());
-    QVERIFY(m_form->paneTimeRuler->isHidden());
-    QVERIFY(m_form->paneTimeLine->isAncestorOf(m_form->childAt(rulerMiddle)));
+    const QPoint rulerMiddle = m_form->ui.rulerPanel->geometry().center();
+    m_form->ui.rulerSwitch->setChecked(false); // in code, exactly like a click
+    QVERIFY(!m_form->ui.rulerCover->isHidden());
+    QCOMPARE(m_form->childAt(rulerMiddle), m_form->ui.rulerCover);
+    click(m_form->ui.rulerSwitch);
+    QVERIFY(m_form->ui.rulerSwitch->isChecked());
+    QVERIFY(m_form->ui.rulerCover->isHidden());
+    QVERIFY(m_form->ui.rulerPanel->isAncestorOf(m_form->childAt(rulerMiddle)));
 }
 
 void DisplayTest::displayModes_data()
@@ -171,30 +171,30 @@ void DisplayTest::displayModes()
     QFETCH(bool, pane12Shown);
     QFETCH(bool, pane24Shown);
     // Start from the other single mode so that every row is a real change.
-    click(mode == "cbOnlyShow24" ? m_form->cbOnlyShow12 : m_form->cbOnlyShow24);
+    click(mode == "cbOnlyShow24" ? m_form->ui.showOnly12 : m_form->ui.showOnly24);
     click(m_form->findChild<TRadioButton *>(mode));
-    QCOMPARE(m_form->pane12->isVisible(), pane12Shown);
-    QCOMPARE(m_form->pane24->isVisible(), pane24Shown);
+    QCOMPARE(m_form->ui.pad12.panel->isVisible(), pane12Shown);
+    QCOMPARE(m_form->ui.pad24.panel->isVisible(), pane24Shown);
     // A shown panel covers its text completely.
     if (pane12Shown)
-        QVERIFY(m_form->pane12->geometry().contains(m_form->txt12->geometry()));
+        QVERIFY(m_form->ui.pad12.panel->geometry().contains(m_form->ui.text12->geometry()));
     if (pane24Shown)
-        QVERIFY(m_form->pane24->geometry().contains(m_form->txt24->geometry()));
+        QVERIFY(m_form->ui.pad24.panel->geometry().contains(m_form->ui.text24->geometry()));
     // Each move of the pointer applies the mode again.
-    m_form->pane12->hide();
-    m_form->pane24->hide();
-    m_form->timPointer->setPosition(42);
-    QCOMPARE(m_form->pane12->isVisible(), pane12Shown);
-    QCOMPARE(m_form->pane24->isVisible(), pane24Shown);
+    m_form->ui.pad12.panel->hide();
+    m_form->ui.pad24.panel->hide();
+    m_form->ui.rulerScrollBar->setPosition(42);
+    QCOMPARE(m_form->ui.pad12.panel->isVisible(), pane12Shown);
+    QCOMPARE(m_form->ui.pad24.panel->isVisible(), pane24Shown);
 }
 
 void DisplayTest::clickOnCheckedButtonChangesNothing()
 {
-    m_form->txt12->setFontColor(Qt::red); // Display12 would turn it navy
-    click(m_form->cbChin);
-    click(m_form->cbShow12and24);
-    QCOMPARE(m_form->txt12->fontColor(), QColor(Qt::red));
-    QCOMPARE(m_form->boxLanguage->x(), 62);
+    m_form->ui.text12->setFontColor(Qt::red); // Display12 would turn it navy
+    click(m_form->ui.chinese);
+    click(m_form->ui.showBoth);
+    QCOMPARE(m_form->ui.text12->fontColor(), QColor(Qt::red));
+    QCOMPARE(m_form->ui.languageFrame->x(), 62);
 }
 
 void DisplayTest::languageChangesSizeTextAndFrame_data()
@@ -208,21 +208,21 @@ void DisplayTest::languageChangesSizeTextAndFrame_data()
 void DisplayTest::languageChangesSizeTextAndFrame()
 {
     QFETCH(int, minute);
-    m_form->timPointer->setPosition(minute);
+    m_form->ui.rulerScrollBar->setPosition(minute);
     const QString text24 = QString::fromStdString(Time24Text(minute)); // a change of language leaves it
 
-    click(m_form->cbEng);
-    QVERIFY(m_form->cbEng->isChecked() && !m_form->cbChin->isChecked());
-    QCOMPARE(m_form->txt12->caption(), QString::fromStdString(Time12Text(minute, TextLanguage::English)));
-    QCOMPARE(m_form->txt12->font().pixelSize(), 85);
-    QCOMPARE(m_form->boxLanguage->x(), 246);
+    click(m_form->ui.english);
+    QVERIFY(m_form->ui.english->isChecked() && !m_form->ui.chinese->isChecked());
+    QCOMPARE(m_form->ui.text12->caption(), QString::fromStdString(Time12Text(minute, TextLanguage::English)));
+    QCOMPARE(m_form->ui.text12->font().pixelSize(), 85);
+    QCOMPARE(m_form->ui.languageFrame->x(), 246);
 
-    click(m_form->cbChin);
-    QCOMPARE(m_form->txt12->caption(), QString::fromStdString(Time12Text(minute, TextLanguage::Chinese)));
-    QCOMPARE(m_form->txt12->font().pixelSize(), 64);
-    QCOMPARE(m_form->boxLanguage->x(), 62);
-    QCOMPARE(m_form->txt24->caption(), text24);
-    QCOMPARE(m_form->txt24->font().pixelSize(), 85);
+    click(m_form->ui.chinese);
+    QCOMPARE(m_form->ui.text12->caption(), QString::fromStdString(Time12Text(minute, TextLanguage::Chinese)));
+    QCOMPARE(m_form->ui.text12->font().pixelSize(), 64);
+    QCOMPARE(m_form->ui.languageFrame->x(), 62);
+    QCOMPARE(m_form->ui.text24->caption(), text24);
+    QCOMPARE(m_form->ui.text24->font().pixelSize(), 85);
 }
 
 void DisplayTest::bothNotationsAreDrawn_data()
@@ -241,10 +241,10 @@ void DisplayTest::bothNotationsAreDrawn()
     QFETCH(bool, english);
     QFETCH(int, minute);
     if (english)
-        click(m_form->cbEng);
-    m_form->timPointer->setPosition(minute);
+        click(m_form->ui.english);
+    m_form->ui.rulerScrollBar->setPosition(minute);
     const QImage shot = m_form->grab().toImage();
-    for (TLabel *label : {m_form->txt12, m_form->txt24}) {
+    for (TLabel *label : {m_form->ui.text12, m_form->ui.text24}) {
         const QRect r = label->geometry();
         int navy = 0, left = r.right(), right = r.left();
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -264,37 +264,37 @@ void DisplayTest::bothNotationsAreDrawn()
 
 void DisplayTest::revealTurnsTextRedUntilNextRedisplay()
 {
-    click(m_form->cbOnlyShow12);
-    QVERIFY(m_form->pane24->isVisible());
+    click(m_form->ui.showOnly12);
+    QVERIFY(m_form->ui.pad24.panel->isVisible());
     // A press on a child of the panel is no click of the panel.
-    click(m_form->ans24);
-    QVERIFY(m_form->pane24->isVisible());
-    QTest::mouseClick(m_form->pane24, Qt::LeftButton, {}, QPoint(200, 250));
-    QVERIFY(!m_form->pane24->isVisible());
-    QCOMPARE(m_form->txt24->fontColor(), QColor(255, 0, 0));
+    click(m_form->ui.pad24.answer);
+    QVERIFY(m_form->ui.pad24.panel->isVisible());
+    QTest::mouseClick(m_form->ui.pad24.panel, Qt::LeftButton, {}, QPoint(200, 250));
+    QVERIFY(!m_form->ui.pad24.panel->isVisible());
+    QCOMPARE(m_form->ui.text24->fontColor(), QColor(255, 0, 0));
 
-    m_form->timPointer->setPosition(m_form->timPointer->position() + 1);
-    QCOMPARE(m_form->txt24->fontColor(), QColor(0, 0, 128));
-    QVERIFY(m_form->pane24->isVisible());
+    m_form->ui.rulerScrollBar->setPosition(m_form->ui.rulerScrollBar->position() + 1);
+    QCOMPARE(m_form->ui.text24->fontColor(), QColor(0, 0, 128));
+    QVERIFY(m_form->ui.pad24.panel->isVisible());
 
-    click(m_form->cbOnlyShow24);
-    QTest::mouseClick(m_form->pane12, Qt::LeftButton, {}, QPoint(200, 250));
-    QVERIFY(!m_form->pane12->isVisible());
-    QCOMPARE(m_form->txt12->fontColor(), QColor(255, 0, 0));
+    click(m_form->ui.showOnly24);
+    QTest::mouseClick(m_form->ui.pad12.panel, Qt::LeftButton, {}, QPoint(200, 250));
+    QVERIFY(!m_form->ui.pad12.panel->isVisible());
+    QCOMPARE(m_form->ui.text12->fontColor(), QColor(255, 0, 0));
 }
 
 void DisplayTest::coverClickRevealsThe24HourText()
 {
-    click(m_form->cbOnlyShow12);
-    m_form->cbTimRuler->setChecked(false);
-    click(m_form->paneTimeRuler);
-    QVERIFY(!m_form->pane24->isVisible());
-    QCOMPARE(m_form->txt24->fontColor(), QColor(255, 0, 0));
-    QVERIFY(m_form->paneTimeRuler->isVisible());
+    click(m_form->ui.showOnly12);
+    m_form->ui.rulerSwitch->setChecked(false);
+    click(m_form->ui.rulerCover);
+    QVERIFY(!m_form->ui.pad24.panel->isVisible());
+    QCOMPARE(m_form->ui.text24->fontColor(), QColor(255, 0, 0));
+    QVERIFY(m_form->ui.rulerCover->isVisible());
     // Again, with the panel already hidden: still red.
-    m_form->txt24->setFontColor(Qt::black);
-    click(m_form->paneTimeRuler);
-    QCOMPARE(m_form->txt24->fontColor(), QColor(255, 0, 0));
+    m_form->ui.text24->setFontColor(Qt::black);
+    click(m_form->ui.rulerCover);
+    QCOMPARE(m_form->ui.text24->fontColor(), QColor(255, 0, 0));
 }
 
 QTEST_MAIN(DisplayTest)

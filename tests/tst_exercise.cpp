@@ -43,10 +43,10 @@ private:
     void bringUpQuestionButton();
     void ask(std::deque<int> draws, std::vector<int> *ranges = nullptr);
     void enterTiles(TPanel *pane, const QStringList &captions);
-    void fire(TTimer *timer);
+    void fire(QTimer *timer);
     TLabel *tile(TPanel *pane, const QString &caption);
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void ExerciseTest::init()
@@ -56,17 +56,17 @@ void ExerciseTest::init()
 
 void ExerciseTest::bringUpQuestionButton()
 {
-    click(m_form->cbOnlyShow12);
-    click(m_form->Button3);
-    QVERIFY(m_form->btnNext->isVisible());
+    click(m_form->ui.showOnly12);
+    click(m_form->ui.pad24.cancel);
+    QVERIFY(m_form->ui.askButton->isVisible());
 }
 
 void ExerciseTest::ask(std::deque<int> draws, std::vector<int> *ranges)
 {
     m_form->setRandomSource(std::make_unique<ScriptedRandom>(std::move(draws), ranges));
-    if (m_form->btnNext->isHidden())
+    if (m_form->ui.askButton->isHidden())
         bringUpQuestionButton();
-    click(m_form->btnNext);
+    click(m_form->ui.askButton);
 }
 
 TLabel *ExerciseTest::tile(TPanel *pane, const QString &caption)
@@ -87,10 +87,10 @@ void ExerciseTest::enterTiles(TPanel *pane, const QStringList &captions)
     }
 }
 
-void ExerciseTest::fire(TTimer *timer)
+void ExerciseTest::fire(QTimer *timer)
 {
-    QVERIFY2(timer->isEnabled(), qPrintable(timer->objectName()));
-    emit timer->onTimer(timer);
+    QVERIFY(timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
 }
 
 void ExerciseTest::marking_data()
@@ -164,68 +164,68 @@ void ExerciseTest::fullCycle()
 
     ask(std::deque<int>(draws.begin(), draws.end()));
     const bool ask24 = draws.at(1) == 0;
-    TPanel *pane = ask24 ? m_form->pane24 : m_form->pane12;
-    TLabel *answer = ask24 ? m_form->ans24 : m_form->ans12;
-    TLabel *text = ask24 ? m_form->txt24 : m_form->txt12;
-    TLabel *result = ask24 ? m_form->txt24result : m_form->txt12result;
-    TLabel *hint = ask24 ? m_form->txt24hint : m_form->txt12hint;
-    TTimer *timer = ask24 ? m_form->time24 : m_form->time12;
-    TButton *okay = ask24 ? m_form->btn24okay : m_form->btn12Okay;
+    TPanel *pane = ask24 ? m_form->ui.pad24.panel : m_form->ui.pad12.panel;
+    TLabel *answer = ask24 ? m_form->ui.pad24.answer : m_form->ui.pad12.answer;
+    TLabel *text = ask24 ? m_form->ui.text24 : m_form->ui.text12;
+    TLabel *result = ask24 ? m_form->ui.pad24.mark : m_form->ui.pad12.mark;
+    TLabel *hint = ask24 ? m_form->ui.hint24 : m_form->ui.hint12;
+    QTimer *timer = ask24 ? m_form->timer(lesson::Timer::Close24) : m_form->timer(lesson::Timer::Close12);
+    TButton *okay = ask24 ? m_form->ui.pad24.submit : m_form->ui.pad12.submit;
 
     QVERIFY(pane->isVisible());
-    QCOMPARE(m_form->txtArrow->caption().at(0).unicode() & 0xFF, ask24 ? 0xF0 : 0xEF);
+    QCOMPARE(m_form->ui.questionArrow->caption().at(0).unicode() & 0xFF, ask24 ? 0xF0 : 0xEF);
     enterTiles(pane, tiles);
     QCOMPARE(answer->caption(), tiles.join(QString()));
     click(okay);
 
     QCOMPARE(pane->height(), okay->y() - 2);
     QVERIFY(pane->isVisible()); // still covering, now without the pad
-    QVERIFY(m_form->txtArrow->isHidden());
-    QVERIFY(m_form->cbTimRuler->isChecked() && m_form->cbTimRuler->isEnabled());
-    QVERIFY(m_form->paneTimeRuler->isHidden());
-    QVERIFY(m_form->cbChin->isEnabled() && m_form->cbEng->isEnabled());
+    QVERIFY(m_form->ui.questionArrow->isHidden());
+    QVERIFY(m_form->ui.rulerSwitch->isChecked() && m_form->ui.rulerSwitch->isEnabled());
+    QVERIFY(m_form->ui.rulerCover->isHidden());
+    QVERIFY(m_form->ui.chinese->isEnabled() && m_form->ui.english->isEnabled());
     QCOMPARE(result->caption().at(0).unicode() & 0xFF, right ? 0xFC : 0xFB);
     const QColor mark = right ? QColor(0, 0, 255) : QColor(255, 0, 0);
     QCOMPARE(result->fontColor(), mark);
     QCOMPARE(text->fontColor(), mark);
     QCOMPARE(hint->isHidden(), right);
-    QCOMPARE(m_form->timHINT->isEnabled(), !right);
+    QCOMPARE(m_form->timer(lesson::Timer::Hint)->isActive(), !right);
     QCOMPARE(timer->interval(), 2500);
     QVERIFY(timer->remainingTime() > 2000); // a fresh countdown
 
     fire(timer);
-    QVERIFY(!timer->isEnabled());
+    QVERIFY(!timer->isActive());
     QVERIFY(pane->isHidden());
-    QVERIFY(m_form->btnNext->isVisible());
-    QCOMPARE(QApplication::focusWidget(), m_form->btnNext);
+    QVERIFY(m_form->ui.askButton->isVisible());
+    QCOMPARE(QApplication::focusWidget(), m_form->ui.askButton);
     QCOMPARE(text->fontColor(), mark); // revealed in its colour
     if (!right) {
         QVERIFY(hint->isVisible());
         QCOMPARE(hint->caption(), QStringLiteral("正確答案"));
-        fire(m_form->timHINT);
+        fire(m_form->timer(lesson::Timer::Hint));
         QCOMPARE(hint->caption(), QString());
-        QVERIFY(!m_form->timHINT->isEnabled());
+        QVERIFY(!m_form->timer(lesson::Timer::Hint)->isActive());
     }
 }
 
 void ExerciseTest::delOnEitherPadResetsBoth()
 {
-    for (TLabel *del : {m_form->Label26, m_form->Label43}) {
-        m_form->ans12->setCaption(QStringLiteral("12:"));
-        m_form->ans24->setCaption(QStringLiteral("09"));
-        click(m_form->cbOnlyShow12);
-        click(m_form->cbOnlyShow24); // both pads have been in view; only one is now
+    for (TLabel *del : {m_form->ui.pad12.del, m_form->ui.pad24.del}) {
+        m_form->ui.pad12.answer->setCaption(QStringLiteral("12:"));
+        m_form->ui.pad24.answer->setCaption(QStringLiteral("09"));
+        click(m_form->ui.showOnly12);
+        click(m_form->ui.showOnly24); // both pads have been in view; only one is now
         del->parentWidget()->show();
         click(del);
-        QCOMPARE(m_form->ans12->caption(), QStringLiteral("?"));
-        QCOMPARE(m_form->ans24->caption(), QStringLiteral("?"));
+        QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
+        QCOMPARE(m_form->ui.pad24.answer->caption(), QStringLiteral("?"));
     }
 }
 
 void ExerciseTest::emptyAnswerShowsMessageAndChangesNothing()
 {
     ask({100, 0});
-    const bool rulerLocked = !m_form->cbTimRuler->isEnabled();
+    const bool rulerLocked = !m_form->ui.rulerSwitch->isEnabled();
     QString text;
     int buttons = 0;
     bool modal = false;
@@ -237,23 +237,23 @@ void ExerciseTest::emptyAnswerShowsMessageAndChangesNothing()
         modal = box->isModal();
         box->accept();
     });
-    click(m_form->btn24okay);
+    click(m_form->ui.pad24.submit);
     QCOMPARE(text, QStringLiteral("錯誤：未輸入足夠資料"));
     QCOMPARE(buttons, 1);
     QVERIFY(modal);
     // Nothing else changed: the pad is open, the question still locked.
-    QCOMPARE(m_form->pane24->height(), 410);
-    QVERIFY(m_form->pane24->isVisible());
-    QCOMPARE(m_form->txt24result->caption(), QString());
-    QCOMPARE(!m_form->cbTimRuler->isEnabled(), rulerLocked);
-    QVERIFY(!m_form->cbChin->isEnabled());
-    QVERIFY(m_form->txtArrow->isVisible());
-    QVERIFY(!m_form->time24->isEnabled());
-    QCOMPARE(m_form->txt24->fontColor(), QColor(0, 0, 128));
+    QCOMPARE(m_form->ui.pad24.panel->height(), 410);
+    QVERIFY(m_form->ui.pad24.panel->isVisible());
+    QCOMPARE(m_form->ui.pad24.mark->caption(), QString());
+    QCOMPARE(!m_form->ui.rulerSwitch->isEnabled(), rulerLocked);
+    QVERIFY(!m_form->ui.chinese->isEnabled());
+    QVERIFY(m_form->ui.questionArrow->isVisible());
+    QVERIFY(!m_form->timer(lesson::Timer::Close24)->isActive());
+    QCOMPARE(m_form->ui.text24->fontColor(), QColor(0, 0, 128));
     // Closing the box did not count as a new activation of the window.
-    m_form->txt24result->setCaption(QStringLiteral("x"));
+    m_form->ui.pad24.mark->setCaption(QStringLiteral("x"));
     QTest::qWait(10);
-    QCOMPARE(m_form->txt24result->caption(), QStringLiteral("x"));
+    QCOMPARE(m_form->ui.pad24.mark->caption(), QStringLiteral("x"));
 }
 
 void ExerciseTest::questionDrawsInOrderAndLocksTheWindow_data()
@@ -282,43 +282,43 @@ void ExerciseTest::questionDrawsInOrderAndLocksTheWindow()
     std::vector<int> asked;
     ask(std::deque<int>(draws.begin(), draws.end()), &asked);
     QCOMPARE(QList<int>(asked.begin(), asked.end()), ranges);
-    QCOMPARE(m_form->timPointer->position(), 1000);
+    QCOMPARE(m_form->ui.rulerScrollBar->position(), 1000);
     QCOMPARE(m_form->lesson().minute(), 1000);
     QVERIFY(m_form->findChild<TRadioButton *>(mode)->isChecked());
-    QCOMPARE(m_form->cbEng->isChecked(), english);
-    QCOMPARE(m_form->boxLanguage->x(), english ? 246 : 62);
-    QCOMPARE(m_form->txt12->caption(), QString::fromStdString(
+    QCOMPARE(m_form->ui.english->isChecked(), english);
+    QCOMPARE(m_form->ui.languageFrame->x(), english ? 246 : 62);
+    QCOMPARE(m_form->ui.text12->caption(), QString::fromStdString(
                  Time12Text(1000, english ? TextLanguage::English : TextLanguage::Chinese)));
-    QCOMPARE(m_form->txtArrow->caption().at(0).unicode() & 0xFF, glyph);
+    QCOMPARE(m_form->ui.questionArrow->caption().at(0).unicode() & 0xFF, glyph);
 
     // The ruler is covered and locked, the language locked, the arrow on top.
-    QVERIFY(!m_form->cbTimRuler->isChecked() && !m_form->cbTimRuler->isEnabled());
-    QCOMPARE(m_form->childAt(m_form->paneTimeLine->geometry().topLeft() + QPoint(5, 5)), m_form->paneTimeRuler);
-    QCOMPARE(m_form->childAt(m_form->txtArrow->geometry().center()), m_form->txtArrow);
-    QVERIFY(!m_form->cbChin->isEnabled() && !m_form->cbEng->isEnabled());
-    QVERIFY(m_form->btnNext->isHidden());
-    QVERIFY(m_form->cbShow12and24->isEnabled()); // modes stay free
-    QVERIFY(m_form->paneScroll->isHidden());
+    QVERIFY(!m_form->ui.rulerSwitch->isChecked() && !m_form->ui.rulerSwitch->isEnabled());
+    QCOMPARE(m_form->childAt(m_form->ui.rulerPanel->geometry().topLeft() + QPoint(5, 5)), m_form->ui.rulerCover);
+    QCOMPARE(m_form->childAt(m_form->ui.questionArrow->geometry().center()), m_form->ui.questionArrow);
+    QVERIFY(!m_form->ui.chinese->isEnabled() && !m_form->ui.english->isEnabled());
+    QVERIFY(m_form->ui.askButton->isHidden());
+    QVERIFY(m_form->ui.showBoth->isEnabled()); // modes stay free
+    QVERIFY(m_form->ui.scrollBanner->isHidden());
 }
 
 void ExerciseTest::questionStartsClean()
 {
     ask({545, 0});
-    enterTiles(m_form->pane24, {"1"});
-    click(m_form->btn24okay);
-    fire(m_form->time24);
-    m_form->ans12->setCaption(QStringLiteral("9"));
+    enterTiles(m_form->ui.pad24.panel, {"1"});
+    click(m_form->ui.pad24.submit);
+    fire(m_form->timer(lesson::Timer::Close24));
+    m_form->ui.pad12.answer->setCaption(QStringLiteral("9"));
 
     ask({545, 1, 0}); // the same minute: no change event, the direct call still runs
-    QCOMPARE(m_form->pane12->height(), 410);
-    QCOMPARE(m_form->pane24->height(), 410);
-    QCOMPARE(m_form->ans12->caption(), QStringLiteral("?"));
-    QCOMPARE(m_form->ans24->caption(), QStringLiteral("?"));
-    QCOMPARE(m_form->txt12result->caption(), QString());
-    QCOMPARE(m_form->txt24result->caption(), QString());
-    QCOMPARE(m_form->txt24->fontColor(), QColor(0, 0, 128));
-    QVERIFY(m_form->pane12->isVisible() && m_form->pane24->isHidden());
-    QVERIFY(!m_form->timHINT->isEnabled());
+    QCOMPARE(m_form->ui.pad12.panel->height(), 410);
+    QCOMPARE(m_form->ui.pad24.panel->height(), 410);
+    QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
+    QCOMPARE(m_form->ui.pad24.answer->caption(), QStringLiteral("?"));
+    QCOMPARE(m_form->ui.pad12.mark->caption(), QString());
+    QCOMPARE(m_form->ui.pad24.mark->caption(), QString());
+    QCOMPARE(m_form->ui.text24->fontColor(), QColor(0, 0, 128));
+    QVERIFY(m_form->ui.pad12.panel->isVisible() && m_form->ui.pad24.panel->isHidden());
+    QVERIFY(!m_form->timer(lesson::Timer::Hint)->isActive());
 }
 
 void ExerciseTest::drawsAreUniformAndNeverTheClosingMidnight()
@@ -360,31 +360,31 @@ void ExerciseTest::hintHasItsWordsAfterEarlierHintRanOut()
 {
     for (int round = 0; round < 2; ++round) {
         ask({545, 0});
-        enterTiles(m_form->pane24, {"1"});
-        click(m_form->btn24okay);
-        fire(m_form->time24);
-        QCOMPARE(m_form->txt24hint->caption(), QStringLiteral("正確答案"));
-        QVERIFY(m_form->txt24hint->isVisible());
-        fire(m_form->timHINT);
-        QCOMPARE(m_form->txt24hint->caption(), QString());
+        enterTiles(m_form->ui.pad24.panel, {"1"});
+        click(m_form->ui.pad24.submit);
+        fire(m_form->timer(lesson::Timer::Close24));
+        QCOMPARE(m_form->ui.hint24->caption(), QStringLiteral("正確答案"));
+        QVERIFY(m_form->ui.hint24->isVisible());
+        fire(m_form->timer(lesson::Timer::Hint));
+        QCOMPARE(m_form->ui.hint24->caption(), QString());
     }
 }
 
 void ExerciseTest::newQuestionStopsAnEarlier24HourTimer()
 {
     ask({545, 0});
-    enterTiles(m_form->pane24, {"1"});
-    click(m_form->btn24okay); // marked wrong: time24 and the hint are running
-    QVERIFY(m_form->time24->isEnabled());
-    m_form->txt24hint->show();
+    enterTiles(m_form->ui.pad24.panel, {"1"});
+    click(m_form->ui.pad24.submit); // marked wrong: time24 and the hint are running
+    QVERIFY(m_form->timer(lesson::Timer::Close24)->isActive());
+    m_form->ui.hint24->show();
     // The pupil opens the other pad and cancels there: the question button
     // shows while time24 still counts.
-    click(m_form->cbOnlyShow24);
-    click(m_form->Button4);
+    click(m_form->ui.showOnly24);
+    click(m_form->ui.pad12.cancel);
     ask({100, 0});
-    QVERIFY(!m_form->time24->isEnabled());
-    QVERIFY(m_form->txt24hint->isHidden());
-    QVERIFY(m_form->pane24->isVisible());
+    QVERIFY(!m_form->timer(lesson::Timer::Close24)->isActive());
+    QVERIFY(m_form->ui.hint24->isHidden());
+    QVERIFY(m_form->ui.pad24.panel->isVisible());
 }
 
 enum class State { NoQuestion, QuestionOpen, Marked, Revealed, Cancelled };
@@ -418,30 +418,30 @@ void ExerciseTest::stateTable()
     if (state != State::NoQuestion) {
         ask({545, 1, 1});
         if (state == State::Marked || state == State::Revealed) {
-            enterTiles(m_form->pane12, {"9", ":", "0", "5", "a.m."});
-            click(m_form->btn12Okay);
+            enterTiles(m_form->ui.pad12.panel, {"9", ":", "0", "5", "a.m."});
+            click(m_form->ui.pad12.submit);
         }
         if (state == State::Revealed)
-            fire(m_form->time12);
+            fire(m_form->timer(lesson::Timer::Close12));
         if (state == State::Cancelled)
-            click(m_form->Button4);
+            click(m_form->ui.pad12.cancel);
     }
-    QCOMPARE(m_form->btnNext->isVisible(), nextShown);
-    QCOMPARE(m_form->txtArrow->isVisible(), arrowShown);
-    QCOMPARE(m_form->cbChin->isEnabled(), languageEnabled);
-    QCOMPARE(m_form->cbEng->isEnabled(), languageEnabled);
-    QCOMPARE(m_form->cbTimRuler->isEnabled(), rulerBoxEnabled);
-    QCOMPARE(m_form->cbTimRuler->isChecked(), rulerBoxChecked);
-    QCOMPARE(m_form->paneTimeRuler->isVisible(), coverShown);
-    QVERIFY(m_form->btnNext->isEnabled());
+    QCOMPARE(m_form->ui.askButton->isVisible(), nextShown);
+    QCOMPARE(m_form->ui.questionArrow->isVisible(), arrowShown);
+    QCOMPARE(m_form->ui.chinese->isEnabled(), languageEnabled);
+    QCOMPARE(m_form->ui.english->isEnabled(), languageEnabled);
+    QCOMPARE(m_form->ui.rulerSwitch->isEnabled(), rulerBoxEnabled);
+    QCOMPARE(m_form->ui.rulerSwitch->isChecked(), rulerBoxChecked);
+    QCOMPARE(m_form->ui.rulerCover->isVisible(), coverShown);
+    QVERIFY(m_form->ui.askButton->isEnabled());
     if (state == State::Cancelled) {
-        QVERIFY(m_form->pane12->isHidden());
-        QCOMPARE(m_form->ans12->caption(), QStringLiteral("?"));
-        QCOMPARE(m_form->txt12->fontColor(), QColor(0, 0, 128));
-        QVERIFY(QApplication::focusWidget() != m_form->btnNext);
+        QVERIFY(m_form->ui.pad12.panel->isHidden());
+        QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
+        QCOMPARE(m_form->ui.text12->fontColor(), QColor(0, 0, 128));
+        QVERIFY(QApplication::focusWidget() != m_form->ui.askButton);
     }
     if (state == State::Marked)
-        QCOMPARE(m_form->txt12result->caption().at(0).unicode() & 0xFF, 0xFC);
+        QCOMPARE(m_form->ui.pad12.mark->caption().at(0).unicode() & 0xFF, 0xFC);
 }
 
 QTEST_MAIN(ExerciseTest)

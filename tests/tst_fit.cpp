@@ -6,7 +6,7 @@
 #include "platform.h"
 #include "scaling.h"
 #include "startup.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -264,7 +264,7 @@ static int placeWindow(int argc, char *argv[])
 {
     Startup startup(options::fromCommandLine(argc, argv));
     QApplication app(argc, argv);
-    const std::unique_ptr<TForm1> form = startup.showWindow();
+    const std::unique_ptr<MainWindow> form = startup.showWindow();
     const QRect native = form->windowHandle()->handle()->geometry();
     std::printf("%.17g %d %d %d %d", startup.factor(), native.x(), native.y(), native.width(), native.height());
     return 0;

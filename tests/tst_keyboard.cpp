@@ -66,7 +66,7 @@ private:
     void openPad(TPanel *pane);
     void focusOn(const QString &where, TPanel *pane);
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void KeyboardTest::init()
@@ -91,17 +91,17 @@ void KeyboardTest::type(const Press &p)
 
 void KeyboardTest::bringUpQuestionButton()
 {
-    click(m_form->cbOnlyShow12);
-    click(m_form->Button3);
-    QVERIFY(m_form->btnNext->isVisible());
+    click(m_form->ui.showOnly12);
+    click(m_form->ui.pad24.cancel);
+    QVERIFY(m_form->ui.askButton->isVisible());
 }
 
 void KeyboardTest::askQuestion(std::deque<int> draws)
 {
     m_form->setRandomSource(std::make_unique<ScriptedRandom>(std::move(draws)));
-    if (m_form->btnNext->isHidden())
+    if (m_form->ui.askButton->isHidden())
         bringUpQuestionButton();
-    click(m_form->btnNext);
+    click(m_form->ui.askButton);
 }
 
 TLabel *KeyboardTest::tile(TPanel *pane, const QString &caption)
@@ -115,7 +115,7 @@ TLabel *KeyboardTest::tile(TPanel *pane, const QString &caption)
 
 void KeyboardTest::openPad(TPanel *pane)
 {
-    click(pane == m_form->pane24 ? m_form->cbOnlyShow12 : m_form->cbOnlyShow24);
+    click(pane == m_form->ui.pad24.panel ? m_form->ui.showOnly12 : m_form->ui.showOnly24);
     QVERIFY(pane->isVisible());
     QCOMPARE(pane->height(), 410);
 }
@@ -125,9 +125,9 @@ void KeyboardTest::focusOn(const QString &where, TPanel *pane)
     if (where == "window")
         m_form->setFocus(Qt::OtherFocusReason);
     else if (where == "scroll bar")
-        m_form->timPointer->setFocus(Qt::TabFocusReason);
+        m_form->ui.rulerScrollBar->setFocus(Qt::TabFocusReason);
     else if (where == "radio button")
-        m_form->cbChin->setFocus(Qt::TabFocusReason);
+        m_form->ui.chinese->setFocus(Qt::TabFocusReason);
     else if (where == "tile")
         tile(pane, "7")->setFocus(Qt::TabFocusReason);
     else
@@ -151,45 +151,45 @@ void KeyboardTest::focusStaysWithTheWindow_data()
 void KeyboardTest::focusStaysWithTheWindow()
 {
     QFETCH(QString, step);
-    TForm1 &f = *m_form;
+    MainWindow &f = *m_form;
     if (step == "question") {
         bringUpQuestionButton();
-        f.btnNext->setFocus(Qt::TabFocusReason);
+        f.ui.askButton->setFocus(Qt::TabFocusReason);
         type(Qt::Key_Space);
-        QVERIFY(f.btnNext->isHidden());
+        QVERIFY(f.ui.askButton->isHidden());
     } else if (step == "cancel") {
-        openPad(f.pane24);
-        f.Button3->setFocus(Qt::TabFocusReason);
+        openPad(f.ui.pad24.panel);
+        f.ui.pad24.cancel->setFocus(Qt::TabFocusReason);
         type(Qt::Key_Space);
-        QVERIFY(f.pane24->isHidden());
+        QVERIFY(f.ui.pad24.panel->isHidden());
     } else if (step == "reveal") {
-        openPad(f.pane12);
-        f.btn12Okay->setFocus(Qt::TabFocusReason);
-        click(f.pane12);
-        QVERIFY(f.pane12->isHidden());
+        openPad(f.ui.pad12.panel);
+        f.ui.pad12.submit->setFocus(Qt::TabFocusReason);
+        click(f.ui.pad12.panel);
+        QVERIFY(f.ui.pad12.panel->isHidden());
     } else if (step == "language") {
         bringUpQuestionButton();
-        f.cbChin->setFocus(Qt::TabFocusReason);
-        f.btnNextClick(f.btnNext); // the handler alone: the focus stays put until it disables
-        QVERIFY(!f.cbChin->isEnabled());
+        f.ui.chinese->setFocus(Qt::TabFocusReason);
+        f.ui.askButton->click(); // no focus change of its own: the focus stays put until it disables
+        QVERIFY(!f.ui.chinese->isEnabled());
     } else if (step == "mark") {
-        openPad(f.pane24);
-        click(tile(f.pane24, "1"));
-        f.btn24okay->setFocus(Qt::TabFocusReason);
+        openPad(f.ui.pad24.panel);
+        click(tile(f.ui.pad24.panel, "1"));
+        f.ui.pad24.submit->setFocus(Qt::TabFocusReason);
         type(Qt::Key_Space);
-        QVERIFY(f.pane24->height() < 410);
+        QVERIFY(f.ui.pad24.panel->height() < 410);
         // The cut-off button is out of reach: Space cannot mark it twice.
-        QVERIFY(!(f.btn24okay->focusPolicy() & Qt::TabFocus));
+        QVERIFY(!(f.ui.pad24.submit->focusPolicy() & Qt::TabFocus));
     }
     QCOMPARE(focused(), m_form.get());
-    QVERIFY(!f.Button2->hasFocus());
+    QVERIFY(!f.ui.exitButton->hasFocus());
 
     type(Qt::Key_Space);
     QVERIFY2(f.isVisible(), "Space ended the program");
     QCOMPARE(focused(), m_form.get());
     // Only Tab moves it on, to the first control in the tab chain.
     type(Qt::Key_Tab);
-    QCOMPARE(focused(), f.timPointer);
+    QCOMPARE(focused(), f.ui.rulerScrollBar);
 }
 
 // With another window active (a message box just closed without the window
@@ -199,20 +199,20 @@ void KeyboardTest::focusStaysWithTheWindow()
 // shown again.
 void KeyboardTest::focusStaysWithTheWindowWhileAnotherIsActive()
 {
-    TForm1 &f = *m_form;
+    MainWindow &f = *m_form;
     bringUpQuestionButton();
-    f.btnNext->setFocus(Qt::TabFocusReason);
+    f.ui.askButton->setFocus(Qt::TabFocusReason);
     QWidget other;
     other.setGeometry(0, 0, 100, 100);
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    QCOMPARE(f.focusWidget(), f.btnNext);
+    QCOMPARE(f.focusWidget(), f.ui.askButton);
 
-    f.btnNextClick(f.btnNext); // hides the question button
+    f.ui.askButton->click(); // hides the question button
     QCOMPARE(f.focusWidget(), m_form.get());
-    f.Button3Click(f.Button3); // shows it again
-    QVERIFY(f.btnNext->isVisible());
+    f.ui.pad24.cancel->click(); // shows it again
+    QVERIFY(f.ui.askButton->isVisible());
     QCOMPARE(f.focusWidget(), m_form.get());
 }
 
@@ -229,16 +229,16 @@ void KeyboardTest::focusedPushButtonTakesSpaceAndReturn()
     QFETCH(Qt::Key, key);
     bringUpQuestionButton();
     m_form->setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{100, 0}));
-    QSignalSpy clicks(m_form->btnNext, &TButton::onClick);
-    m_form->btnNext->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(m_form->ui.askButton, &TButton::onClick);
+    m_form->ui.askButton->setFocus(Qt::TabFocusReason);
     type(key);
     QCOMPARE(clicks.count(), 1);
-    QVERIFY(m_form->pane24->isVisible()); // the question's panel
+    QVERIFY(m_form->ui.pad24.panel->isVisible()); // the question's panel
     QCOMPARE(m_form->lesson().minute(), 100);
 
     // Return on a focused exit button ends the program, as Space does.
     if (key != Qt::Key_Space) {
-        m_form->Button2->setFocus(Qt::TabFocusReason);
+        m_form->ui.exitButton->setFocus(Qt::TabFocusReason);
         type(key);
         QVERIFY(!m_form->isVisible());
     }
@@ -268,7 +268,7 @@ void KeyboardTest::arrowsMoveTheRadioSelection()
     QFETCH(Qt::Key, key);
     QFETCH(QString, disabled);
     QFETCH(QString, to);
-    TForm1 &f = *m_form;
+    MainWindow &f = *m_form;
     auto *start = f.findChild<TRadioButton *>(from);
     auto *target = f.findChild<TRadioButton *>(to);
     start->setChecked(true);
@@ -292,30 +292,30 @@ void KeyboardTest::arrowsMoveTheRadioSelection()
     }
     // The click handler ran: the mode's panel or the language frame followed.
     if (to == "cbOnlyShow12")
-        QVERIFY(f.pane24->isVisible());
+        QVERIFY(f.ui.pad24.panel->isVisible());
     if (to == "cbOnlyShow24")
-        QVERIFY(f.pane12->isVisible());
+        QVERIFY(f.ui.pad12.panel->isVisible());
     if (to == "cbEng")
-        QCOMPARE(f.boxLanguage->x(), f.cbEng->x() - 20);
+        QCOMPARE(f.ui.languageFrame->x(), f.ui.english->x() - 20);
     QVERIFY(f.isVisible());
 }
 
 void KeyboardTest::tabLeavesTheRadioGroup()
 {
-    TForm1 &f = *m_form;
-    f.timPointer->setFocus(Qt::TabFocusReason);
+    MainWindow &f = *m_form;
+    f.ui.rulerScrollBar->setFocus(Qt::TabFocusReason);
     type(Qt::Key_Tab);
-    QCOMPARE(focused(), f.cbChin);
+    QCOMPARE(focused(), f.ui.chinese);
     type(Qt::Key_Tab); // past cbEng, which is not selected
-    QCOMPARE(focused(), f.cbShow12and24);
+    QCOMPARE(focused(), f.ui.showBoth);
     type(Qt::Key_Right);
-    QCOMPARE(focused(), f.cbOnlyShow12);
+    QCOMPARE(focused(), f.ui.showOnly12);
     type(Qt::Key_Tab); // out of the group, into the open panel
-    QCOMPARE(focused(), f.btn24okay);
+    QCOMPARE(focused(), f.ui.pad24.submit);
     type(Qt::Key_Backtab);
-    QCOMPARE(focused(), f.cbOnlyShow12);
+    QCOMPARE(focused(), f.ui.showOnly12);
     type(Qt::Key_Backtab);
-    QCOMPARE(focused(), f.cbChin);
+    QCOMPARE(focused(), f.ui.chinese);
 }
 
 // --- Answers from the keyboard ---------------------------------------------
@@ -358,19 +358,19 @@ void KeyboardTest::padKeys()
     QFETCH(QString, focus);
     QFETCH(Press, press);
     QFETCH(QString, answer);
-    TForm1 &f = *m_form;
+    MainWindow &f = *m_form;
     TPanel *pane = f.findChild<TPanel *>(pad);
-    TLabel *ans = pane == f.pane12 ? f.ans12 : f.ans24;
-    TLabel *other = pane == f.pane12 ? f.ans24 : f.ans12;
+    TLabel *ans = pane == f.ui.pad12.panel ? f.ui.pad12.answer : f.ui.pad24.answer;
+    TLabel *other = pane == f.ui.pad12.panel ? f.ui.pad24.answer : f.ui.pad12.answer;
     // The other pad's answer is "9": "DEL" resets both answers, as its click does.
-    openPad(pane == f.pane12 ? f.pane24 : f.pane12);
+    openPad(pane == f.ui.pad12.panel ? f.ui.pad24.panel : f.ui.pad12.panel);
     type(charPress('9'));
     openPad(pane);
     focusOn(focus, pane);
     type(charPress('1'));
     QCOMPARE(ans->caption(), QStringLiteral("1"));
 
-    QSignalSpy scrolls(f.timPointer, &TScrollBar::onChange);
+    QSignalSpy scrolls(f.ui.rulerScrollBar, &TScrollBar::onChange);
     type(press);
     QCOMPARE(ans->caption(), answer);
     QCOMPARE(other->caption(), answer == "?" ? "?" : "9");
@@ -398,11 +398,11 @@ void KeyboardTest::submitAndCancelFromAnywhere()
     QFETCH(QString, pad);
     QFETCH(QString, focus);
     QFETCH(Qt::Key, key);
-    TForm1 &f = *m_form;
+    MainWindow &f = *m_form;
     TPanel *pane = f.findChild<TPanel *>(pad);
-    const bool left = pane == f.pane12;
-    TButton *okay = left ? f.btn12Okay : f.btn24okay;
-    TButton *cancel = left ? f.Button4 : f.Button3;
+    const bool left = pane == f.ui.pad12.panel;
+    TButton *okay = left ? f.ui.pad12.submit : f.ui.pad24.submit;
+    TButton *cancel = left ? f.ui.pad12.cancel : f.ui.pad24.cancel;
     openPad(pane);
     focusOn(focus, pane);
     QSignalSpy okays(okay, &TButton::onClick), cancels(cancel, &TButton::onClick);
@@ -412,19 +412,19 @@ void KeyboardTest::submitAndCancelFromAnywhere()
         QCOMPARE(cancels.count(), 1);
         QCOMPARE(okays.count(), 0);
         QVERIFY(pane->isHidden());
-        QVERIFY(f.btnNext->isVisible());
-        QCOMPARE((left ? f.ans12 : f.ans24)->caption(), QStringLiteral("?"));
+        QVERIFY(f.ui.askButton->isVisible());
+        QCOMPARE((left ? f.ui.pad12.answer : f.ui.pad24.answer)->caption(), QStringLiteral("?"));
     } else {
         QCOMPARE(okays.count(), 1);
         QCOMPARE(cancels.count(), 0);
         QCOMPARE(pane->height(), okay->y() - 2);
-        QCOMPARE((left ? f.txt12result : f.txt24result)->caption(), QString(QChar(0xF0FB)));
+        QCOMPARE((left ? f.ui.pad12.mark : f.ui.pad24.mark)->caption(), QString(QChar(0xF0FB)));
         // Marked: the keys no longer reach the pad, nor mark it again.
         type(charPress('2'));
         type(Qt::Key_Backspace);
         type(key);
         QCOMPARE(okays.count(), 1);
-        QCOMPARE((left ? f.ans12 : f.ans24)->caption(), QStringLiteral("1"));
+        QCOMPARE((left ? f.ui.pad12.answer : f.ui.pad24.answer)->caption(), QStringLiteral("1"));
     }
     QVERIFY(f.isVisible());
 }
@@ -441,8 +441,8 @@ void KeyboardTest::emptyAnswerByReturnShowsTheMessage()
     });
     type(Qt::Key_Return);
     QCOMPARE(text, QStringLiteral("錯誤：未輸入足夠資料"));
-    QCOMPARE(m_form->pane24->height(), 410);
-    QVERIFY(!m_form->time24->isEnabled());
+    QCOMPARE(m_form->ui.pad24.panel->height(), 410);
+    QVERIFY(!m_form->timer(lesson::Timer::Close24)->isActive());
 }
 
 void KeyboardTest::keysWithNoPadInView_data()
@@ -458,30 +458,30 @@ void KeyboardTest::keysWithNoPadInView_data()
 void KeyboardTest::keysWithNoPadInView()
 {
     QFETCH(QString, state);
-    TForm1 &f = *m_form;
+    MainWindow &f = *m_form;
     if (state != "closed") {
-        openPad(f.pane24);
-        click(tile(f.pane24, "3"));
-        click(f.btn24okay);
-        QVERIFY(f.pane24->height() < 410);
+        openPad(f.ui.pad24.panel);
+        click(tile(f.ui.pad24.panel, "3"));
+        click(f.ui.pad24.submit);
+        QVERIFY(f.ui.pad24.panel->height() < 410);
         if (state == "reopened") {
-            f.timPointer->setPosition(30); // a redisplay reopens the mode's panel
-            QVERIFY(f.pane24->isVisible());
+            f.ui.rulerScrollBar->setPosition(30); // a redisplay reopens the mode's panel
+            QVERIFY(f.ui.pad24.panel->isVisible());
         }
     }
-    const QString before12 = f.ans12->caption(), before24 = f.ans24->caption();
-    const QString result = f.txt24result->caption();
-    f.timPointer->setFocus(Qt::TabFocusReason);
-    f.timPointer->setPosition(100);
+    const QString before12 = f.ui.pad12.answer->caption(), before24 = f.ui.pad24.answer->caption();
+    const QString result = f.ui.pad24.mark->caption();
+    f.ui.rulerScrollBar->setFocus(Qt::TabFocusReason);
+    f.ui.rulerScrollBar->setPosition(100);
     for (char c : {'1', ':', 'a', 'p', 'x'})
         type(charPress(c));
     for (const QString &text : {QStringLiteral("上午"), QStringLiteral("分")})
         type(commit(text));
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         type(key);
-    QCOMPARE(f.ans12->caption(), before12);
-    QCOMPARE(f.ans24->caption(), before24);
-    QCOMPARE(f.txt24result->caption(), result);
+    QCOMPARE(f.ui.pad12.answer->caption(), before12);
+    QCOMPARE(f.ui.pad24.answer->caption(), before24);
+    QCOMPARE(f.ui.pad24.mark->caption(), result);
     QVERIFY(f.isVisible());
 
     const QList<std::pair<Qt::Key, int>> scrolling = {
@@ -489,21 +489,21 @@ void KeyboardTest::keysWithNoPadInView()
         {Qt::Key_End, 1440}, {Qt::Key_Home, 0}};
     for (const auto &[key, position] : scrolling) {
         type(key);
-        QCOMPARE(f.timPointer->position(), position);
+        QCOMPARE(f.ui.rulerScrollBar->position(), position);
     }
 }
 
 void KeyboardTest::tilesByTabArrowsAndSpace()
 {
-    TForm1 &f = *m_form;
-    openPad(f.pane24);
-    f.cbOnlyShow12->setFocus(Qt::TabFocusReason);
+    MainWindow &f = *m_form;
+    openPad(f.ui.pad24.panel);
+    f.ui.showOnly12->setFocus(Qt::TabFocusReason);
     type(Qt::Key_Tab);
-    QCOMPARE(focused(), f.btn24okay);
+    QCOMPARE(focused(), f.ui.pad24.submit);
     type(Qt::Key_Tab);
-    QCOMPARE(focused(), f.Button3);
+    QCOMPARE(focused(), f.ui.pad24.cancel);
     type(Qt::Key_Tab); // the tiles come after the two buttons
-    QCOMPARE(focused(), tile(f.pane24, "上午"));
+    QCOMPARE(focused(), tile(f.ui.pad24.panel, "上午"));
 
     // Left and right along a row, up and down to the nearest tile of the
     // next row; no move past the pad's edge.
@@ -514,27 +514,27 @@ void KeyboardTest::tilesByTabArrowsAndSpace()
         {Qt::Key_Down, ":"}, {Qt::Key_Left, "p.m."}, {Qt::Key_Up, "下午"}, {Qt::Key_Up, "下午"}};
     for (const auto &[key, caption] : moves) {
         type(key);
-        QVERIFY2(focused() == tile(f.pane24, caption), qPrintable(caption + " got " + (qobject_cast<PaintedControl *>(focused()) ? qobject_cast<PaintedControl *>(focused())->caption() : QStringLiteral("-"))));
+        QVERIFY2(focused() == tile(f.ui.pad24.panel, caption), qPrintable(caption + " got " + (qobject_cast<PaintedControl *>(focused()) ? qobject_cast<PaintedControl *>(focused())->caption() : QStringLiteral("-"))));
     }
 
     // Space presses the focused tile.
-    QSignalSpy clicks(tile(f.pane24, "下午"), &PaintedControl::onClick);
+    QSignalSpy clicks(tile(f.ui.pad24.panel, "下午"), &PaintedControl::onClick);
     type(Qt::Key_Space);
     QCOMPARE(clicks.count(), 1);
-    QCOMPARE(f.ans24->caption(), QStringLiteral("下午"));
+    QCOMPARE(f.ui.pad24.answer->caption(), QStringLiteral("下午"));
 
     // The last tile leads on to the rest of the window's tab chain.
-    tile(f.pane24, "9")->setFocus(Qt::TabFocusReason);
+    tile(f.ui.pad24.panel, "9")->setFocus(Qt::TabFocusReason);
     type(Qt::Key_Tab);
-    QVERIFY(focused() && focused()->parentWidget() != f.pane24);
+    QVERIFY(focused() && focused()->parentWidget() != f.ui.pad24.panel);
 
     // Tiles of a closed pad are out of Tab's reach.
-    f.Button3->setFocus(Qt::TabFocusReason);
+    f.ui.pad24.cancel->setFocus(Qt::TabFocusReason);
     type(Qt::Key_Space);
-    QVERIFY(f.pane24->isHidden());
+    QVERIFY(f.ui.pad24.panel->isHidden());
     for (int i = 0; i < 20; ++i) {
         type(Qt::Key_Tab);
-        QVERIFY(focused() && focused()->parentWidget() != f.pane24);
+        QVERIFY(focused() && focused()->parentWidget() != f.ui.pad24.panel);
     }
 }
 
@@ -542,16 +542,16 @@ void KeyboardTest::tilesByTabArrowsAndSpace()
 // no tile the focus, and an unfocused tile looks as it always did.
 void KeyboardTest::focusOutlineOnlyFromTheKeyboard()
 {
-    TForm1 &f = *m_form;
-    openPad(f.pane24);
-    TLabel *seven = tile(f.pane24, "7");
+    MainWindow &f = *m_form;
+    openPad(f.ui.pad24.panel);
+    TLabel *seven = tile(f.ui.pad24.panel, "7");
     const QImage plain = seven->grab().toImage();
     const QColor fill(128, 255, 128), blue(0, 0, 255);
     QCOMPARE(plain.pixelColor(0, 0), fill);
 
-    f.timPointer->setFocus(Qt::TabFocusReason);
+    f.ui.rulerScrollBar->setFocus(Qt::TabFocusReason);
     click(seven);
-    QCOMPARE(focused(), f.timPointer);
+    QCOMPARE(focused(), f.ui.rulerScrollBar);
     QCOMPARE(seven->grab().toImage(), plain);
 
     seven->setFocus(Qt::TabFocusReason);

@@ -33,8 +33,8 @@ private slots:
     void labelBackgrounds();
 
 private:
-    QColor at(int x, int y) const { return m_form->imgTimeLine->canvas().pixelColor(x, y); }
-    std::unique_ptr<TForm1> m_form;
+    QColor at(int x, int y) const { return m_form->ui.rulerPicture->canvas().pixelColor(x, y); }
+    std::unique_ptr<MainWindow> m_form;
 };
 
 void RulerTest::initTestCase()
@@ -112,20 +112,19 @@ void RulerTest::pointerWorkedValues()
     QFETCH(int, position);
     QFETCH(int, pictureTop);
     QFETCH(int, boxTop);
-    m_form->timPointer->setPosition(position);
-    m_form->timPointerChange(m_form->timPointer); // also when the position did not change
-    QCOMPARE(m_form->imgTimeLine->y(), pictureTop);
-    QCOMPARE(m_form->timIndex->y(), boxTop);
+    m_form->ui.rulerScrollBar->setPosition(position);
+    QCOMPARE(m_form->ui.rulerPicture->y(), pictureTop);
+    QCOMPARE(m_form->ui.pointerBox->y(), boxTop);
     QCOMPARE(m_form->lesson().minute(), position);
-    QCOMPARE(m_form->txt24->caption(), QString::fromStdString(Time24Text(position)));
+    QCOMPARE(m_form->ui.text24->caption(), QString::fromStdString(Time24Text(position)));
 }
 
 void RulerTest::boxStaysOnTheMinuteLineAllDay()
 {
     for (int p = 0; p <= 1440; ++p) {
-        m_form->timPointer->setPosition(p);
-        const int lineInPanel = m_form->imgTimeLine->y() + ruler::TopMargin + p;
-        const int boxMiddle = m_form->timIndex->y() + ruler::BoxHalfHeight;
+        m_form->ui.rulerScrollBar->setPosition(p);
+        const int lineInPanel = m_form->ui.rulerPicture->y() + ruler::TopMargin + p;
+        const int boxMiddle = m_form->ui.pointerBox->y() + ruler::BoxHalfHeight;
         QCOMPARE(boxMiddle, lineInPanel);
         QCOMPARE(m_form->lesson().minute(), p);
     }
@@ -208,7 +207,7 @@ int rightmostInk(const QImage &picture, int y0, int y1)
 
 void RulerTest::hourLabelsShareTheColonColumn()
 {
-    const QImage &picture = m_form->imgTimeLine->canvas();
+    const QImage &picture = m_form->ui.rulerPicture->canvas();
     const int half = QFontMetrics(fonts::face(fonts::Arial, 21)).height() / 2;
     auto inkEnd = [&](int hour) {
         const int dy = 30 + 60 * hour;
@@ -243,11 +242,11 @@ void RulerTest::labelBackgrounds()
     QCOMPARE(at(100, 749), ruler::MorningBand);
     QCOMPARE(at(100, 751), ruler::AfternoonBand);
     // The words are drawn: ink near x 25 on the midnight and noon lines.
-    QVERIFY(rightmostInk(m_form->imgTimeLine->canvas(), 20, 40) >= 25);
+    QVERIFY(rightmostInk(m_form->ui.rulerPicture->canvas(), 20, 40) >= 25);
     int wordInk = 0;
     for (int x = 25; x < 70; ++x)
         for (int y = 740; y < 760; ++y)
-            wordInk += qGray(m_form->imgTimeLine->canvas().pixel(x, y)) < 100;
+            wordInk += qGray(m_form->ui.rulerPicture->canvas().pixel(x, y)) < 100;
     QVERIFY(wordInk > 20);
 }
 

@@ -31,7 +31,7 @@ private slots:
     void rulerPressLandsOnItsRow();
 
 private:
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     qreal m_scale = 1;
 };
 
@@ -42,8 +42,8 @@ void ScalingTest::initTestCase()
     m_form = showForm();
     m_scale = m_form->devicePixelRatioF();
     QVERIFY2(m_scale != 1, "run with a scale factor other than 1");
-    m_form->timPointer->setPosition(1); // the banner goes
-    m_form->timPointer->setPosition(0);
+    m_form->ui.rulerScrollBar->setPosition(1); // the banner goes
+    m_form->ui.rulerScrollBar->setPosition(0);
 }
 
 void ScalingTest::windowScalesAsOnePiece()
@@ -52,17 +52,17 @@ void ScalingTest::windowScalesAsOnePiece()
     QCOMPARE(shot.size(), (QSizeF(1280, 900) * m_scale).toSize());
     // Places, sizes and the numbers the code sets stay in layout pixels.
     QCOMPARE(m_form->size(), QSize(1280, 900));
-    QCOMPARE(m_form->pane12->y(), 340);
-    QCOMPARE(m_form->imgTimeLine->size(), QSize(319, 1560));
-    QCOMPARE(m_form->borderBox->geometry(), QRect(486, 160, 341, 683));
+    QCOMPARE(m_form->ui.pad12.panel->y(), 340);
+    QCOMPARE(m_form->ui.rulerPicture->size(), QSize(319, 1560));
+    QCOMPARE(m_form->ui.rulerFrame->geometry(), QRect(486, 160, 341, 683));
     // The ruler's picture is drawn at the screen's resolution.
-    QCOMPARE(m_form->imgTimeLine->canvas().size(), (QSizeF(319, 1560) * m_scale).toSize());
+    QCOMPARE(m_form->ui.rulerPicture->canvas().size(), (QSizeF(319, 1560) * m_scale).toSize());
     // Fonts scale with the rest: the title strip's text fits its strip.
     QCOMPARE(shot.pixelColor(int(640 * m_scale), int(2 * m_scale)), QColor(0, 0, 160));
     QCOMPARE(shot.pixelColor(int(700 * m_scale), int(40 * m_scale)), QColor(Qt::white));
     // The large time texts are drawn, at the larger size.
     int navy = 0;
-    const QRect text = m_form->txt24->geometry();
+    const QRect text = m_form->ui.text24->geometry();
     for (int y = int(text.top() * m_scale); y < int((text.bottom() + 1) * m_scale); ++y)
         for (int x = int(text.left() * m_scale); x < int((text.right() + 1) * m_scale); ++x)
             navy += shot.pixelColor(x, y) == QColor(0, 0, 128);
@@ -75,7 +75,7 @@ void ScalingTest::windowScalesAsOnePiece()
 void ScalingTest::timeTextsAreDrawn()
 {
     const QImage shot = m_form->grab().toImage();
-    for (const PaintedControl *text : {m_form->txt12, m_form->txt24}) {
+    for (const PaintedControl *text : {m_form->ui.text12, m_form->ui.text24}) {
         const QRect box(QPointF(text->geometry().topLeft() * m_scale).toPoint(),
                         (QSizeF(text->size()) * m_scale).toSize());
         int ink = 0;
@@ -89,16 +89,16 @@ void ScalingTest::timeTextsAreDrawn()
 
 void ScalingTest::panelsStillCoverTheirTexts()
 {
-    click(m_form->cbOnlyShow12);
+    click(m_form->ui.showOnly12);
     QImage shot = m_form->grab().toImage();
-    const QRect text = m_form->txt24->geometry();
+    const QRect text = m_form->ui.text24->geometry();
     const QColor panel(255, 255, 128);
     // Nothing of the navy 24-hour text shows through the panel.
     for (int y = int(text.top() * m_scale); y < int((text.bottom() + 1) * m_scale); y += 3)
         for (int x = int(text.left() * m_scale); x < int((text.right() + 1) * m_scale); x += 3)
             QVERIFY(shot.pixelColor(x, y) != QColor(0, 0, 128));
     QCOMPARE(shot.pixelColor(int((text.left() + 5) * m_scale), int((text.bottom() - 2) * m_scale)), panel);
-    click(m_form->cbShow12and24);
+    click(m_form->ui.showBoth);
 }
 
 // On the screen itself, where the ruler picture meets the scroll bar: below a
@@ -112,8 +112,8 @@ void ScalingTest::rulerEdgeIsRepainted()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     const QImage shot = m_form->screen()->grabWindow(m_form->winId()).toImage();
     QCOMPARE(shot.size(), (QSizeF(1280, 900) * m_scale).toSize());
-    const QPoint panel = m_form->paneTimeLine->pos();
-    const int edge = int((panel.x() + m_form->imgTimeLine->width()) * m_scale);
+    const QPoint panel = m_form->ui.rulerPanel->pos();
+    const int edge = int((panel.x() + m_form->ui.rulerPicture->width()) * m_scale);
     int other = 0;
     for (int y = int((panel.y() + 2) * m_scale); y < int((panel.y() + 677) * m_scale); ++y)
         other += shot.pixelColor(edge, y) != QColor(Qt::white);
@@ -128,7 +128,7 @@ void ScalingTest::buttonFrameIsWhole()
         QSKIP("at 1 and above Qt scales the window's drawing itself");
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     const QImage shot = m_form->screen()->grabWindow(m_form->winId()).toImage();
-    const QRectF layout = m_form->Button2->geometry();
+    const QRectF layout = m_form->ui.exitButton->geometry();
     const QRect button(QPointF(layout.topLeft() * m_scale).toPoint(),
                        ((layout.bottomRight() + QPointF(1, 1)) * m_scale).toPoint() - QPoint(1, 1));
     QString why;
@@ -149,13 +149,13 @@ void ScalingTest::pointerBoxSitsOnTheMinuteLine_data()
 void ScalingTest::pointerBoxSitsOnTheMinuteLine()
 {
     QFETCH(int, hour);
-    m_form->timPointer->setPosition(hour * 60);
+    m_form->ui.rulerScrollBar->setPosition(hour * 60);
     const QImage shot = m_form->grab().toImage();
-    const QPoint panel = m_form->paneTimeLine->pos();
+    const QPoint panel = m_form->ui.rulerPanel->pos();
 
     // Look around the box only: other ticks and blue texts lie elsewhere.
-    const int from = int((panel.y() + m_form->timIndex->y() - 4) * m_scale);
-    const int to = int((panel.y() + m_form->timIndex->y() + 34) * m_scale);
+    const int from = int((panel.y() + m_form->ui.pointerBox->y() - 4) * m_scale);
+    const int to = int((panel.y() + m_form->ui.pointerBox->y() + 34) * m_scale);
 
     const int boxX = int((panel.x() + 80 + 100) * m_scale); // across the box's outline
     QList<int> blueRows;
@@ -192,9 +192,9 @@ void ScalingTest::rulerPressLandsOnItsRow()
 {
     QFETCH(int, row);
     QFETCH(QString, time);
-    m_form->timPointer->setPosition(1); // the pointer box back at the top, out of the way
-    m_form->timPointer->setPosition(0);
-    const QPointF layout(m_form->imgTimeLine->mapTo(m_form.get(), QPoint(100, row)));
+    m_form->ui.rulerScrollBar->setPosition(1); // the pointer box back at the top, out of the way
+    m_form->ui.rulerScrollBar->setPosition(0);
+    const QPointF layout(m_form->ui.rulerPicture->mapTo(m_form.get(), QPoint(100, row)));
     const QPointF native(std::round(layout.x() * m_scale), std::round(layout.y() * m_scale));
     QWindow *window = m_form->windowHandle();
     const QPointF global = native + QPointF(window->handle()->geometry().topLeft());
@@ -207,7 +207,7 @@ void ScalingTest::rulerPressLandsOnItsRow()
         QCOMPARE(m_form->lesson().pressedRow().value_or(-1), row);
     else
         QVERIFY2(qAbs(m_form->lesson().pressedRow().value_or(-1) - row) <= 1, qPrintable(QString::number(m_form->lesson().pressedRow().value_or(-1))));
-    QCOMPARE(m_form->txt24->caption(), time);
+    QCOMPARE(m_form->ui.text24->caption(), time);
 }
 
 // The glyph cache is set up as the program's start sets it, before the

@@ -28,7 +28,7 @@ private:
     QPoint randomPoint(QWidget *w);
     template<typename T> T *pick(const QList<T *> &list) { return list.at(int(m_rng() % list.size())); }
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     std::mt19937 m_rng;
     QString m_lastAction;
     int m_scrollChecks = 0;
@@ -43,11 +43,11 @@ QPoint SoakTest::randomPoint(QWidget *w)
 
 void SoakTest::act()
 {
-    TForm1 &f = *m_form;
+    MainWindow &f = *m_form;
     QWindow *window = f.windowHandle();
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     // Everything but the exit button, which would end the lesson.
-    auto outsideExit = [&](QPoint at) { return !f.Button2->geometry().adjusted(-2, -2, 2, 2).contains(at); };
+    auto outsideExit = [&](QPoint at) { return !f.ui.exitButton->geometry().adjusted(-2, -2, 2, 2).contains(at); };
     switch (m_rng() % 13) {
     case 0: { // a click anywhere
         const QPoint at = randomPoint(&f);
@@ -69,26 +69,26 @@ void SoakTest::act()
     case 2: { // keys on the scroll bar
         const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
         m_lastAction = QStringLiteral("scroll key");
-        QTest::keyClick(f.timPointer, keys[m_rng() % 6]);
+        QTest::keyClick(f.ui.rulerScrollBar, keys[m_rng() % 6]);
         break;
     }
     case 3: { // drag the thumb
         QStyleOptionSlider opt;
-        opt.initFrom(f.timPointer);
+        opt.initFrom(f.ui.rulerScrollBar);
         opt.orientation = Qt::Vertical;
-        opt.minimum = f.timPointer->minimum();
-        opt.maximum = f.timPointer->maximum();
-        opt.sliderPosition = opt.sliderValue = f.timPointer->value();
-        opt.pageStep = f.timPointer->pageStep();
-        opt.singleStep = f.timPointer->singleStep();
-        const QRect thumb = f.timPointer->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, f.timPointer);
+        opt.minimum = f.ui.rulerScrollBar->minimum();
+        opt.maximum = f.ui.rulerScrollBar->maximum();
+        opt.sliderPosition = opt.sliderValue = f.ui.rulerScrollBar->value();
+        opt.pageStep = f.ui.rulerScrollBar->pageStep();
+        opt.singleStep = f.ui.rulerScrollBar->singleStep();
+        const QRect thumb = f.ui.rulerScrollBar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, f.ui.rulerScrollBar);
         const QPoint from = thumb.center();
-        const QPoint to(from.x(), int(m_rng() % f.timPointer->height()));
+        const QPoint to(from.x(), int(m_rng() % f.ui.rulerScrollBar->height()));
         m_lastAction = QStringLiteral("drag thumb to %1").arg(to.y());
-        QTest::mousePress(f.timPointer, Qt::LeftButton, {}, from);
-        QTest::mouseMove(f.timPointer, (from + to) / 2);
-        QTest::mouseMove(f.timPointer, to);
-        QTest::mouseRelease(f.timPointer, Qt::LeftButton, {}, to);
+        QTest::mousePress(f.ui.rulerScrollBar, Qt::LeftButton, {}, from);
+        QTest::mouseMove(f.ui.rulerScrollBar, (from + to) / 2);
+        QTest::mouseMove(f.ui.rulerScrollBar, to);
+        QTest::mouseRelease(f.ui.rulerScrollBar, Qt::LeftButton, {}, to);
         break;
     }
     case 4: { // keys on whatever has the focus
@@ -98,30 +98,30 @@ void SoakTest::act()
                                 Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
                                 Qt::Key_1, Qt::Key_Colon, Qt::Key_A, Qt::Key_X};
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
-        if (target == f.Button2)
+        if (target == f.ui.exitButton)
             return;
         m_lastAction = QStringLiteral("key on %1").arg(target->objectName());
         QTest::keyClick(target, keys[m_rng() % std::size(keys)]);
         break;
     }
     case 5: { // a timer runs out, in any order
-        QList<TTimer *> running;
-        for (TTimer *t : {f.time12, f.time24, f.timOFF, f.timHINT})
-            if (t->isEnabled())
+        QList<QTimer *> running;
+        for (QTimer *t : {f.timer(lesson::Timer::Close12), f.timer(lesson::Timer::Close24), f.timer(lesson::Timer::Banner), f.timer(lesson::Timer::Hint)})
+            if (t->isActive())
                 running << t;
         if (running.isEmpty())
             return;
-        TTimer *t = pick(running);
-        m_lastAction = QStringLiteral("timer %1").arg(t->objectName());
-        emit t->onTimer(t);
+        QTimer *t = pick(running);
+        m_lastAction = QStringLiteral("timer %1").arg(t->interval());
+        QMetaObject::invokeMethod(t, "timeout");
         break;
     }
     case 6: // a question
     case 7: { // a submission or a cancel on an open pad
         QList<QWidget *> buttons;
-        if (f.btnNext->isVisible())
-            buttons << f.btnNext;
-        for (QWidget *b : std::initializer_list<QWidget *>{f.btn12Okay, f.btn24okay, f.Button3, f.Button4})
+        if (f.ui.askButton->isVisible())
+            buttons << f.ui.askButton;
+        for (QWidget *b : std::initializer_list<QWidget *>{f.ui.pad12.submit, f.ui.pad24.submit, f.ui.pad24.cancel, f.ui.pad12.cancel})
             if (b->isVisible())
                 buttons << b;
         if (buttons.isEmpty())
@@ -134,7 +134,7 @@ void SoakTest::act()
     case 8:
     case 9: { // tiles on an open pad
         QList<TLabel *> tiles;
-        for (TPanel *pane : {f.pane12, f.pane24})
+        for (TPanel *pane : {f.ui.pad12.panel, f.ui.pad24.panel})
             if (pane->isVisible())
                 for (TLabel *l : pane->findChildren<TLabel *>())
                     if (l->fillColor() && l->isVisible() && pane->rect().contains(l->geometry()))
@@ -147,7 +147,7 @@ void SoakTest::act()
         break;
     }
     case 10: { // a choice of mode, language or ruler
-        QList<QWidget *> choices{f.cbShow12and24, f.cbOnlyShow12, f.cbOnlyShow24, f.cbChin, f.cbEng, f.cbTimRuler};
+        QList<QWidget *> choices{f.ui.showBoth, f.ui.showOnly12, f.ui.showOnly24, f.ui.chinese, f.ui.english, f.ui.rulerSwitch};
         QWidget *c = pick(choices);
         m_lastAction = QStringLiteral("choose %1").arg(c->objectName());
         click(c);
@@ -156,7 +156,7 @@ void SoakTest::act()
     case 11: { // the scroll bar set in code
         const int position = int(m_rng() % 1441);
         m_lastAction = QStringLiteral("position %1").arg(position);
-        f.timPointer->setPosition(position);
+        f.ui.rulerScrollBar->setPosition(position);
         break;
     }
     case 12: { // one, two or three quick finger taps anywhere
@@ -173,22 +173,22 @@ void SoakTest::act()
 
 void SoakTest::checkInvariants()
 {
-    const TForm1 &f = *m_form;
+    const MainWindow &f = *m_form;
     const QByteArray where = m_lastAction.toUtf8();
     QVERIFY2(f.isVisible(), where);
-    QVERIFY2(int(f.cbChin->isChecked()) + int(f.cbEng->isChecked()) == 1, where);
-    QVERIFY2(int(f.cbShow12and24->isChecked()) + int(f.cbOnlyShow12->isChecked())
-                 + int(f.cbOnlyShow24->isChecked()) == 1, where);
+    QVERIFY2(int(f.ui.chinese->isChecked()) + int(f.ui.english->isChecked()) == 1, where);
+    QVERIFY2(int(f.ui.showBoth->isChecked()) + int(f.ui.showOnly12->isChecked())
+                 + int(f.ui.showOnly24->isChecked()) == 1, where);
     QVERIFY2(f.lesson().minute() >= 0 && f.lesson().minute() <= 1440, where);
-    QVERIFY2(!f.ans12->caption().isEmpty() && !f.ans24->caption().isEmpty(), where);
+    QVERIFY2(!f.ui.pad12.answer->caption().isEmpty() && !f.ui.pad24.answer->caption().isEmpty(), where);
     // The language and the ruler are locked together, only while a question is open.
-    QVERIFY2(f.cbChin->isEnabled() == f.cbEng->isEnabled(), where);
-    QVERIFY2(f.cbChin->isEnabled() == f.cbTimRuler->isEnabled(), where);
-    if (!f.cbTimRuler->isEnabled())
-        QVERIFY2(!f.cbTimRuler->isChecked() && f.paneTimeRuler->isVisible() && f.btnNext->isHidden(), where);
-    if (f.btnNext->isVisible())
-        QVERIFY2(f.cbChin->isEnabled(), where);
-    QVERIFY2(f.paneTimeRuler->isVisible() != f.cbTimRuler->isChecked(), where);
+    QVERIFY2(f.ui.chinese->isEnabled() == f.ui.english->isEnabled(), where);
+    QVERIFY2(f.ui.chinese->isEnabled() == f.ui.rulerSwitch->isEnabled(), where);
+    if (!f.ui.rulerSwitch->isEnabled())
+        QVERIFY2(!f.ui.rulerSwitch->isChecked() && f.ui.rulerCover->isVisible() && f.ui.askButton->isHidden(), where);
+    if (f.ui.askButton->isVisible())
+        QVERIFY2(f.ui.chinese->isEnabled(), where);
+    QVERIFY2(f.ui.rulerCover->isVisible() != f.ui.rulerSwitch->isChecked(), where);
 }
 
 void SoakTest::randomLesson()
@@ -215,9 +215,9 @@ void SoakTest::randomLesson()
     closer.start();
 
     // After every change of the scroll bar the box is on the minute's line.
-    connect(m_form->timPointer, &TScrollBar::onChange, this, [this] {
-        const int line = m_form->imgTimeLine->y() + ruler::TopMargin + m_form->timPointer->position();
-        if (m_form->timIndex->y() + ruler::BoxHalfHeight != line)
+    connect(m_form->ui.rulerScrollBar, &QAbstractSlider::valueChanged, this, [this] {
+        const int line = m_form->ui.rulerPicture->y() + ruler::TopMargin + m_form->ui.rulerScrollBar->position();
+        if (m_form->ui.pointerBox->y() + ruler::BoxHalfHeight != line)
             QFAIL(qPrintable("pointer box off the line after " + m_lastAction));
         ++m_scrollChecks;
     });

@@ -5,7 +5,7 @@
 #include "startupframes.h"
 #include "buttons.h"
 #include "controls.h"
-#include "tform1.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -26,7 +26,7 @@ public:
         bool prepared;
     };
 
-    explicit FrameRecorder(TForm1 *form) : m_form(form) { qApp->installEventFilter(this); }
+    explicit FrameRecorder(MainWindow *form) : m_form(form) { qApp->installEventFilter(this); }
     ~FrameRecorder() override { qApp->removeEventFilter(this); }
 
     QList<Frame> frames;
@@ -66,7 +66,7 @@ private:
         frames.append({picture.convertToFormat(QImage::Format_RGB32), m_form->isSetUp()});
     }
 
-    TForm1 *m_form;
+    MainWindow *m_form;
     bool m_delivering = false;
     bool m_painted = false;
 };
@@ -88,7 +88,7 @@ private slots:
 
 void StartupTest::firstFrameIsThePreparedWindow()
 {
-    TForm1 form;
+    MainWindow form;
     FrameRecorder recorder(&form);
     form.placeOnScreen();
     form.show();
@@ -108,13 +108,13 @@ void StartupTest::firstFrameIsThePreparedWindow()
     // The first frame is the whole prepared window, not a part of it. The
     // scroll bar's focus frame may come a frame later, with the activation.
     const QImage &first = recorder.frames.first().picture;
-    const QRect bar(form.timPointer->mapTo(&form, QPoint(0, 0)), form.timPointer->size());
+    const QRect bar(form.ui.rulerScrollBar->mapTo(&form, QPoint(0, 0)), form.ui.rulerScrollBar->size());
     QCOMPARE(startupframes::differingPixels(first, prepared, prepared.rect())
                  - startupframes::differingPixels(first, prepared, bar),
              0);
 
     // The hidden pads' tiles have their sizes from the start.
-    for (TLabel *tile : {form.Opt12, form.Label10, form.Label26, form.Label43}) {
+    for (TLabel *tile : {form.findChild<TLabel *>("Opt12"), form.findChild<TLabel *>("Label10"), form.ui.pad12.del, form.ui.pad24.del}) {
         const QFontMetrics fm(tile->font());
         QCOMPARE(tile->size(), QSize(fm.horizontalAdvance(tile->caption()), 39));
     }
@@ -126,7 +126,7 @@ void StartupTest::withheldActivationStillShowsThePreparedWindow()
 {
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("the offscreen platform activates every window it shows");
-    TForm1 form;
+    MainWindow form;
     FrameRecorder recorder(&form);
     form.setAttribute(Qt::WA_ShowWithoutActivating);
     form.placeOnScreen();
@@ -144,17 +144,17 @@ void StartupTest::withheldActivationStillShowsThePreparedWindow()
     }
     QCOMPARE(startupframes::differingPixels(recorder.frames.last().picture, prepared, prepared.rect()), 0);
 
-    form.txt12result->setCaption(QStringLiteral("\xFC"));
-    form.txt24result->setCaption(QStringLiteral("\xFB"));
-    form.timPointer->setPosition(600);
-    const QString shown12 = form.txt12->caption(), shown24 = form.txt24->caption();
+    form.ui.pad12.mark->setCaption(QStringLiteral("\xFC"));
+    form.ui.pad24.mark->setCaption(QStringLiteral("\xFB"));
+    form.ui.rulerScrollBar->setPosition(600);
+    const QString shown12 = form.ui.text12->caption(), shown24 = form.ui.text24->caption();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QVERIFY(form.txt12result->caption().isEmpty());
-    QVERIFY(form.txt24result->caption().isEmpty());
-    QCOMPARE(form.timPointer->position(), 600);
-    QCOMPARE(form.txt12->caption(), shown12);
-    QCOMPARE(form.txt24->caption(), shown24);
+    QVERIFY(form.ui.pad12.mark->caption().isEmpty());
+    QVERIFY(form.ui.pad24.mark->caption().isEmpty());
+    QCOMPARE(form.ui.rulerScrollBar->position(), 600);
+    QCOMPARE(form.ui.text12->caption(), shown12);
+    QCOMPARE(form.ui.text24->caption(), shown24);
     QVERIFY(form.isSetUp());
 }
 
@@ -162,32 +162,29 @@ void StartupTest::withheldActivationStillShowsThePreparedWindow()
 // picture at run time shows.
 void StartupTest::prefittedPictureIsThePictureFitted()
 {
-    TForm1 form;
-    const QSize fitted = form.Image1->fittedSize();
+    MainWindow form;
+    const QSize fitted = form.ui.clockPicture->fittedSize();
     QCOMPARE(fitted, QSize(121, 144));
     const QImage prefitted = rawPicture(QStringLiteral(":/timeruler/picture-121x144.argb32"), fitted);
     QVERIFY(!prefitted.isNull());
 
     // The same picture decoded and scaled when painted, beside it.
     auto *decoded = new TImage(&form);
-    decoded->setGeometry(form.Image1->geometry());
+    decoded->setGeometry(form.ui.clockPicture->geometry());
     decoded->setFittedPicture(QStringLiteral(":/timeruler/picture.png"));
     QCOMPARE(decoded->fittedSize(), fitted);
-    QCOMPARE(form.Image1->grab().toImage(), decoded->grab().toImage());
+    QCOMPARE(form.ui.clockPicture->grab().toImage(), decoded->grab().toImage());
 }
 
 // The program's start: the window icon, whose decoding the first frame does
-// not need, is set right after that frame, and the window is the one Form1 names.
+// not need, is set right after that frame.
 void StartupTest::iconWaitsForTheFirstFrame()
 {
     Startup startup(options::Scale{});
-    std::unique_ptr<TForm1> form = startup.showWindow();
-    QCOMPARE(Form1, form.get());
+    std::unique_ptr<MainWindow> form = startup.showWindow();
     QVERIFY(QApplication::windowIcon().isNull());
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::windowIcon().isNull(), 5000);
-    form.reset();
-    QCOMPARE(Form1, nullptr);
 }
 
 // The ruler's day, drawn on another thread while the window is built, is
@@ -203,15 +200,15 @@ void StartupTest::dayDrawnAheadIsTheWindowsOwn_data()
 void StartupTest::dayDrawnAheadIsTheWindowsOwn()
 {
     QFETCH(qreal, ratio);
-    TForm1 own;
+    MainWindow own;
     own.show();
-    TForm1 ahead;
-    ahead.setDrawnDay(std::async(std::launch::async, TForm1::drawDay, ratio));
+    MainWindow ahead;
+    ahead.setDrawnDay(std::async(std::launch::async, MainWindow::drawDay, ratio));
     ahead.show();
-    const QImage day = ahead.imgTimeLine->canvas();
-    QCOMPARE(day.size(), TForm1::DayCanvas);
-    QCOMPARE(day, own.imgTimeLine->canvas());
-    QVERIFY(ratio != 1 || day == TForm1::drawDay(1));
+    const QImage day = ahead.ui.rulerPicture->canvas();
+    QCOMPARE(day.size(), MainWindow::DayCanvas);
+    QCOMPARE(day, own.ui.rulerPicture->canvas());
+    QVERIFY(ratio != 1 || day == MainWindow::drawDay(1));
 }
 
 QTEST_MAIN(StartupTest)

@@ -33,7 +33,7 @@ private:
     QRect thumb() const;
     void checkPointerAgrees();
 
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 TLabel *TouchTest::tile(TPanel *pane, const QString &caption) const
@@ -48,7 +48,7 @@ TLabel *TouchTest::tile(TPanel *pane, const QString &caption) const
 // The thumb of the ruler's scroll bar, in the bar's coordinates.
 QRect TouchTest::thumb() const
 {
-    const TScrollBar *bar = m_form->timPointer;
+    const TScrollBar *bar = m_form->ui.rulerScrollBar;
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.orientation = Qt::Vertical;
@@ -63,10 +63,10 @@ QRect TouchTest::thumb() const
 // The minute, the picture and the pointer box all follow the scroll bar.
 void TouchTest::checkPointerAgrees()
 {
-    const TForm1 &f = *m_form;
-    QCOMPARE(f.lesson().minute(), f.timPointer->position());
-    QCOMPARE(f.timIndex->y() + ruler::BoxHalfHeight,
-             f.imgTimeLine->y() + ruler::TopMargin + f.timPointer->position());
+    const MainWindow &f = *m_form;
+    QCOMPARE(f.lesson().minute(), f.ui.rulerScrollBar->position());
+    QCOMPARE(f.ui.pointerBox->y() + ruler::BoxHalfHeight,
+             f.ui.rulerPicture->y() + ruler::TopMargin + f.ui.rulerScrollBar->position());
 }
 
 void TouchTest::quickPressesOnTilesAllCount_data()
@@ -97,9 +97,9 @@ void TouchTest::quickPressesOnTilesAllCount()
     QFETCH(QString, answer);
 
     // Showing only one notation opens the other one's answer panel.
-    click(pad12 ? m_form->cbOnlyShow24 : m_form->cbOnlyShow12);
-    TPanel *pane = pad12 ? m_form->pane12 : m_form->pane24;
-    TLabel *ans = pad12 ? m_form->ans12 : m_form->ans24;
+    click(pad12 ? m_form->ui.showOnly24 : m_form->ui.showOnly12);
+    TPanel *pane = pad12 ? m_form->ui.pad12.panel : m_form->ui.pad24.panel;
+    TLabel *ans = pad12 ? m_form->ui.pad12.answer : m_form->ui.pad24.answer;
     QVERIFY(pane->isVisible());
     TLabel *t = tile(pane, caption);
     QVERIFY(t);
@@ -125,55 +125,55 @@ void TouchTest::tapsWorkEachKindOfControl_data()
 void TouchTest::tapsWorkEachKindOfControl()
 {
     QFETCH(Control, control);
-    TForm1 &f = *m_form;
+    MainWindow &f = *m_form;
 
     switch (control) {
     case Control::Tile:
-        click(f.cbOnlyShow24);
-        tap(window(), inWindow(tile(f.pane12, "7")));
-        tap(window(), inWindow(tile(f.pane12, ":")));
-        QCOMPARE(f.ans12->caption(), QStringLiteral("7:"));
+        click(f.ui.showOnly24);
+        tap(window(), inWindow(tile(f.ui.pad12.panel, "7")));
+        tap(window(), inWindow(tile(f.ui.pad12.panel, ":")));
+        QCOMPARE(f.ui.pad12.answer->caption(), QStringLiteral("7:"));
         break;
     case Control::Button:
-        click(f.cbOnlyShow24);
-        tap(window(), inWindow(f.Button4)); // cancel
-        QVERIFY(f.pane12->isHidden());
-        QVERIFY(f.btnNext->isVisible());
+        click(f.ui.showOnly24);
+        tap(window(), inWindow(f.ui.pad12.cancel)); // cancel
+        QVERIFY(f.ui.pad12.panel->isHidden());
+        QVERIFY(f.ui.askButton->isVisible());
         break;
     case Control::RadioButton:
-        tap(window(), inWindow(f.cbOnlyShow12, QPoint(8, 12)));
-        QVERIFY(f.cbOnlyShow12->isChecked());
-        QVERIFY(!f.cbShow12and24->isChecked());
-        QVERIFY(f.pane24->isVisible());
+        tap(window(), inWindow(f.ui.showOnly12, QPoint(8, 12)));
+        QVERIFY(f.ui.showOnly12->isChecked());
+        QVERIFY(!f.ui.showBoth->isChecked());
+        QVERIFY(f.ui.pad24.panel->isVisible());
         break;
     case Control::CheckBox:
-        tap(window(), inWindow(f.cbTimRuler, QPoint(8, 12)));
-        QVERIFY(!f.cbTimRuler->isChecked());
-        QVERIFY(f.paneTimeRuler->isVisible());
+        tap(window(), inWindow(f.ui.rulerSwitch, QPoint(8, 12)));
+        QVERIFY(!f.ui.rulerSwitch->isChecked());
+        QVERIFY(f.ui.rulerCover->isVisible());
         break;
     case Control::AnswerPanel: { // the reveal
-        click(f.cbOnlyShow12);
-        QVERIFY(f.pane24->isVisible());
+        click(f.ui.showOnly12);
+        QVERIFY(f.ui.pad24.panel->isVisible());
         const QPoint blank(8, 185); // below the answer, above the buttons
-        QCOMPARE(f.childAt(inWindow(f.pane24, blank)), f.pane24);
-        tap(window(), inWindow(f.pane24, blank));
-        QVERIFY(f.pane24->isHidden());
-        QCOMPARE(f.txt24->fontColor(), QColor(Qt::red));
+        QCOMPARE(f.childAt(inWindow(f.ui.pad24.panel, blank)), f.ui.pad24.panel);
+        tap(window(), inWindow(f.ui.pad24.panel, blank));
+        QVERIFY(f.ui.pad24.panel->isHidden());
+        QCOMPARE(f.ui.text24->fontColor(), QColor(Qt::red));
         break;
     }
     case Control::Ruler: {
         // Picture row 125 picks the mark of 01:35; the bar stays where it was.
         const QPoint row(150, 125);
-        QCOMPARE(f.paneTimeLine->childAt(f.imgTimeLine->mapTo(f.paneTimeLine, row)), f.imgTimeLine);
-        tap(window(), inWindow(f.imgTimeLine, row));
+        QCOMPARE(f.ui.rulerPanel->childAt(f.ui.rulerPicture->mapTo(f.ui.rulerPanel, row)), f.ui.rulerPicture);
+        tap(window(), inWindow(f.ui.rulerPicture, row));
         QCOMPARE(f.lesson().minute(), 95);
-        QCOMPARE(f.txt24->caption(), QStringLiteral("01:35"));
-        QCOMPARE(f.timPointer->position(), 0);
+        QCOMPARE(f.ui.text24->caption(), QStringLiteral("01:35"));
+        QCOMPARE(f.ui.rulerScrollBar->position(), 0);
         break;
     }
     case Control::ScrollArrows: {
         // One minute for each tap on an arrow.
-        TScrollBar *bar = f.timPointer;
+        TScrollBar *bar = f.ui.rulerScrollBar;
         const QPoint down(bar->width() / 2, bar->height() - 4), up(bar->width() / 2, 4);
         tap(window(), inWindow(bar, down));
         QCOMPARE(bar->position(), 1);
@@ -216,7 +216,7 @@ void TouchTest::thumbFollowsTheDrag()
     QFETCH(int, distance);
     QFETCH(int, position);
 
-    TScrollBar *bar = m_form->timPointer;
+    TScrollBar *bar = m_form->ui.rulerScrollBar;
     bar->setPosition(start);
     const QRect before = thumb();
     QCOMPARE(before.height(), 17);

@@ -79,7 +79,7 @@ void WindowTest::everyControlHasAnAccessibleName()
     auto form = showForm();
     for (const layout::Row &row : layout::rows()) {
         // Frames and lines are drawn for the eye only and go unnamed.
-        if (row.kind == layout::Kind::Timer || row.kind == layout::Kind::Shape)
+        if (row.kind == layout::Kind::Shape)
             continue;
         auto *w = form->findChild<QWidget *>(row.name);
         const QString name = w->accessibleName().isEmpty()
@@ -88,14 +88,14 @@ void WindowTest::everyControlHasAnAccessibleName()
         QVERIFY2(!name.isEmpty(), qPrintable(row.name));
     }
     // The notations and the tiles read as what they show.
-    QCOMPARE(form->txt24->accessibleName(), QStringLiteral("00:00"));
-    QCOMPARE(form->txt12->accessibleName(), QStringLiteral("上午12時0分"));
-    QCOMPARE(form->Opt12->accessibleName(), QStringLiteral("上午"));
-    QCOMPARE(form->Label43->accessibleName(), QStringLiteral("DEL"));
-    form->txt12result->setCaption(QString(QChar(0xF0FC)));
-    QCOMPARE(form->txt12result->accessibleName(), QStringLiteral("正確"));
-    form->txtArrow->setCaption(QString(QChar(0x00EF)));
-    QCOMPARE(form->txtArrow->accessibleName(), QStringLiteral("向左箭頭"));
+    QCOMPARE(form->ui.text24->accessibleName(), QStringLiteral("00:00"));
+    QCOMPARE(form->ui.text12->accessibleName(), QStringLiteral("上午12時0分"));
+    QCOMPARE(form->findChild<TLabel *>("Opt12")->accessibleName(), QStringLiteral("上午"));
+    QCOMPARE(form->ui.pad24.del->accessibleName(), QStringLiteral("DEL"));
+    form->ui.pad12.mark->setCaption(QString(QChar(0xF0FC)));
+    QCOMPARE(form->ui.pad12.mark->accessibleName(), QStringLiteral("正確"));
+    form->ui.questionArrow->setCaption(QString(QChar(0x00EF)));
+    QCOMPARE(form->ui.questionArrow->accessibleName(), QStringLiteral("向左箭頭"));
 }
 
 void WindowTest::startUpState()
@@ -103,94 +103,88 @@ void WindowTest::startUpState()
     auto form = showForm();
     QVERIFY(form->isSetUp());
     QCOMPARE(form->lesson().minute(), 0);
-    QCOMPARE(form->txt24->caption(), QStringLiteral("00:00"));
-    QCOMPARE(form->txt12->caption(), QStringLiteral("上午12時0分"));
-    QCOMPARE(form->txt12result->caption(), QString());
-    QCOMPARE(form->txt24result->caption(), QString());
-    QCOMPARE(form->paneTimeRuler->caption(), QString());
+    QCOMPARE(form->ui.text24->caption(), QStringLiteral("00:00"));
+    QCOMPARE(form->ui.text12->caption(), QStringLiteral("上午12時0分"));
+    QCOMPARE(form->ui.pad12.mark->caption(), QString());
+    QCOMPARE(form->ui.pad24.mark->caption(), QString());
+    QCOMPARE(form->ui.rulerCover->caption(), QString());
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{
-             form->txtArrow, form->txt12hint, form->txt24hint, form->paneTimeRuler,
-             form->pane12, form->pane24, form->btnStart, form->btnNext})
+             form->ui.questionArrow, form->ui.hint12, form->ui.hint24, form->ui.rulerCover,
+             form->ui.pad12.panel, form->ui.pad24.panel, form->ui.startButton, form->ui.askButton})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-    QVERIFY(form->paneScroll->isVisible());
+    QVERIFY(form->ui.scrollBanner->isVisible());
 
-    QCOMPARE(form->pane12->y(), 340);
-    QCOMPARE(form->pane24->y(), 340);
-    QCOMPARE(form->imgTimeLine->geometry(), QRect(0, 0, 319, 1560));
-    QVERIFY(form->imgTimeLine->hasCanvas());
-    QCOMPARE(form->imgTimeLine->canvas().size(), QSize(319, 1560));
-    QCOMPARE(form->timIndex->geometry(), QRect(80, 15, 190, 30));
-    QCOMPARE(form->borderBox->geometry(), QRect(486, 160, 341, 683));
-    QCOMPARE(form->boxLanguage->x(), 62);
-    QCOMPARE(form->timPointer->minimum(), 0);
-    QCOMPARE(form->timPointer->maximum(), 1440);
-    QCOMPARE(form->timPointer->position(), 0);
-    QVERIFY(form->cbChin->isChecked() && form->cbShow12and24->isChecked());
-    QVERIFY(form->cbTimRuler->isChecked());
-    QVERIFY(form->timOFF->isEnabled());
-    QVERIFY(!form->time12->isEnabled() && !form->time24->isEnabled() && !form->timHINT->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), form->timPointer);
-    QCOMPARE(form->txt12->font().pixelSize(), 64);
-    QCOMPARE(form->txt24->font().pixelSize(), 85);
+    QCOMPARE(form->ui.pad12.panel->y(), 340);
+    QCOMPARE(form->ui.pad24.panel->y(), 340);
+    QCOMPARE(form->ui.rulerPicture->geometry(), QRect(0, 0, 319, 1560));
+    QVERIFY(form->ui.rulerPicture->hasCanvas());
+    QCOMPARE(form->ui.rulerPicture->canvas().size(), QSize(319, 1560));
+    QCOMPARE(form->ui.pointerBox->geometry(), QRect(80, 15, 190, 30));
+    QCOMPARE(form->ui.rulerFrame->geometry(), QRect(486, 160, 341, 683));
+    QCOMPARE(form->ui.languageFrame->x(), 62);
+    QCOMPARE(form->ui.rulerScrollBar->minimum(), 0);
+    QCOMPARE(form->ui.rulerScrollBar->maximum(), 1440);
+    QCOMPARE(form->ui.rulerScrollBar->position(), 0);
+    QVERIFY(form->ui.chinese->isChecked() && form->ui.showBoth->isChecked());
+    QVERIFY(form->ui.rulerSwitch->isChecked());
+    QVERIFY(form->timer(lesson::Timer::Banner)->isActive());
+    QVERIFY(!form->timer(lesson::Timer::Close12)->isActive() && !form->timer(lesson::Timer::Close24)->isActive() && !form->timer(lesson::Timer::Hint)->isActive());
+    QCOMPARE(QApplication::focusWidget(), form->ui.rulerScrollBar);
+    QCOMPARE(form->ui.text12->font().pixelSize(), 64);
+    QCOMPARE(form->ui.text24->font().pixelSize(), 85);
 }
 
 void WindowTest::stackingAfterStartUp()
 {
     auto form = showForm();
     // The banner is in front of everything; the arrow lies behind the ruler.
-    const QPoint bannerMiddle = form->paneScroll->geometry().center();
-    QCOMPARE(form->childAt(bannerMiddle), form->paneScroll);
+    const QPoint bannerMiddle = form->ui.scrollBanner->geometry().center();
+    QCOMPARE(form->childAt(bannerMiddle), form->ui.scrollBanner);
     const QList<QObject *> order = form->children();
-    QVERIFY(order.indexOf(form->txtArrow) < order.indexOf(form->paneTimeLine));
+    QVERIFY(order.indexOf(form->ui.questionArrow) < order.indexOf(form->ui.rulerPanel));
     // The lime frame lies behind every other graphic control: the pictures and
     // titles it meets show above it.
     int firstWidget = -1;
     for (int i = 0; i < order.size() && firstWidget < 0; ++i)
         if (order.at(i)->isWidgetType())
             firstWidget = i;
-    QCOMPARE(order.at(firstWidget), form->borderBox);
+    QCOMPARE(order.at(firstWidget), form->ui.rulerFrame);
     // The pointer box lies above the picture, the scroll bar above both.
-    const QList<QObject *> ruler = form->paneTimeLine->children();
-    QVERIFY(ruler.indexOf(form->imgTimeLine) < ruler.indexOf(form->timIndex));
-    QVERIFY(ruler.indexOf(form->timIndex) < ruler.indexOf(form->timPointer));
+    const QList<QObject *> ruler = form->ui.rulerPanel->children();
+    QVERIFY(ruler.indexOf(form->ui.rulerPicture) < ruler.indexOf(form->ui.pointerBox));
+    QVERIFY(ruler.indexOf(form->ui.pointerBox) < ruler.indexOf(form->ui.rulerScrollBar));
     // The cover lies below the ruler until it is shown.
-    QVERIFY(order.indexOf(form->paneTimeRuler) < order.indexOf(form->paneTimeLine));
+    QVERIFY(order.indexOf(form->ui.rulerCover) < order.indexOf(form->ui.rulerPanel));
 }
 
 void WindowTest::alignedAndFittedControls()
 {
     auto form = showForm();
-    QCOMPARE(form->Panel2->geometry(), QRect(0, 0, 1280, 33));
-    QCOMPARE(form->Shape3->geometry(), QRect(0, 899, 1280, 1));
-    QCOMPARE(form->Shape2->geometry(), QRect(0, 33, 1, 866));
-    QCOMPARE(form->Shape1->geometry(), QRect(1279, 33, 1, 866));
-    QCOMPARE(form->timPointer->geometry(), QRect(319, 1, 17, 677));
-    QCOMPARE(form->Shape4->geometry(), QRect(0, 0, 621, 41));
-    QCOMPARE(form->Label6->pos(), QPoint(0, 0));
-    QCOMPARE(form->Label6->height(), 33);
-    QCOMPARE(form->Image1->fittedSize(), QSize(121, 144));
+    QCOMPARE(form->findChild<TPanel *>("Panel2")->geometry(), QRect(0, 0, 1280, 33));
+    QCOMPARE(form->findChild<TShape *>("Shape3")->geometry(), QRect(0, 899, 1280, 1));
+    QCOMPARE(form->findChild<TShape *>("Shape2")->geometry(), QRect(0, 33, 1, 866));
+    QCOMPARE(form->findChild<TShape *>("Shape1")->geometry(), QRect(1279, 33, 1, 866));
+    QCOMPARE(form->ui.rulerScrollBar->geometry(), QRect(319, 1, 17, 677));
+    QCOMPARE(form->findChild<TShape *>("Shape4")->geometry(), QRect(0, 0, 621, 41));
+    QCOMPARE(form->findChild<TLabel *>("Label6")->pos(), QPoint(0, 0));
+    QCOMPARE(form->findChild<TLabel *>("Label6")->height(), 33);
+    QCOMPARE(form->ui.clockPicture->fittedSize(), QSize(121, 144));
     // Auto-size and fixed tiles of a pad row stand equally high, as laid out.
-    for (TLabel *tile : {form->Opt12, form->Label9, form->Label10, form->Label26, form->Label43})
+    for (TLabel *tile : {form->findChild<TLabel *>("Opt12"), form->findChild<TLabel *>("Label9"), form->findChild<TLabel *>("Label10"), form->ui.pad12.del, form->ui.pad24.del})
         QCOMPARE(tile->height(), 39);
     // An auto-size label centred by its layout still starts at its left edge.
-    QCOMPARE(form->txt12hint->x(), 42);
-    QCOMPARE(form->txt12hint->width(), QFontMetrics(form->txt12hint->font()).horizontalAdvance(QStringLiteral("正確答案")));
+    QCOMPARE(form->ui.hint12->x(), 42);
+    QCOMPARE(form->ui.hint12->width(), QFontMetrics(form->ui.hint12->font()).horizontalAdvance(QStringLiteral("正確答案")));
 }
 
 void WindowTest::everyComponentIsBuiltUnderItsName()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("no handler")));
-    TForm1 form;
-    int controls = 0, timers = 0;
+    MainWindow form;
+    int controls = 0;
     for (const layout::Row &row : layout::rows()) {
         QObject *made = form.findChild<QObject *>(row.name);
         QVERIFY2(made, qPrintable(row.name));
-        if (row.kind == layout::Kind::Timer) {
-            QVERIFY(qobject_cast<TTimer *>(made));
-            ++timers;
-            continue;
-        }
         ++controls;
         auto *w = qobject_cast<QWidget *>(made);
         QVERIFY(w);
@@ -199,11 +193,10 @@ void WindowTest::everyComponentIsBuiltUnderItsName()
             QCOMPARE(w->geometry(), row.place);
     }
     QCOMPARE(controls, 84);
-    QCOMPARE(timers, 4);
     QVERIFY(!form.isSetUp());
     // Before activation the placeholders show.
-    QCOMPARE(form.txt12->caption(), QStringLiteral("txt12"));
-    QCOMPARE(form.txtArrow->caption(), QString(QChar(0xF0F0)));
+    QCOMPARE(form.ui.text12->caption(), QStringLiteral("txt12"));
+    QCOMPARE(form.ui.questionArrow->caption(), QString(QChar(0xF0F0)));
 }
 
 void WindowTest::windowIsCentredAndFramed()
@@ -241,25 +234,32 @@ void WindowTest::windowPlace()
 void WindowTest::furtherActivationOnlyClearsMarks()
 {
     auto form = showForm();
-    form->timPointer->setPosition(300);
+    form->ui.rulerScrollBar->setPosition(300);
     // A marked answer on each pad.
-    for (QWidget *mode : {static_cast<QWidget *>(form->cbOnlyShow24), static_cast<QWidget *>(form->cbOnlyShow12)}) {
+    for (QWidget *mode : {static_cast<QWidget *>(form->ui.showOnly24), static_cast<QWidget *>(form->ui.showOnly12)}) {
         click(mode);
         QTest::keyClick(form.get(), Qt::Key_1);
         QTest::keyClick(form.get(), Qt::Key_Return);
     }
-    QCOMPARE(form->txt12result->caption(), QString(QChar(0xF0FB)));
-    QCOMPARE(form->txt24result->caption(), QString(QChar(0xF0FB)));
-    const QRect box = form->timIndex->geometry();
+    QCOMPARE(form->ui.pad12.mark->caption(), QString(QChar(0xF0FB)));
+    QCOMPARE(form->ui.pad24.mark->caption(), QString(QChar(0xF0FB)));
+    const QRect box = form->ui.pointerBox->geometry();
 
-    form->FormActivate(form.get());
-    QCOMPARE(form->txt12result->caption(), QString());
-    QCOMPARE(form->txt24result->caption(), QString());
-    QCOMPARE(form->txt24->fontColor(), QColor(Qt::red)); // the answer's colour stays
+    // Another window of the program takes the focus and gives it back.
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(form->ui.pad12.mark->caption(), QString());
+    QCOMPARE(form->ui.pad24.mark->caption(), QString());
+    QCOMPARE(form->ui.text24->fontColor(), QColor(Qt::red)); // the answer's colour stays
     QCOMPARE(form->lesson().minute(), 300);
-    QCOMPARE(form->timIndex->geometry(), box);
-    QCOMPARE(form->imgTimeLine->y(), -171);
-    QVERIFY(form->btnStart->isHidden());
+    QCOMPARE(form->ui.pointerBox->geometry(), box);
+    QCOMPARE(form->ui.rulerPicture->y(), -171);
+    QVERIFY(form->ui.startButton->isHidden());
 }
 
 void WindowTest::activationComesFromOwnWindowsOnly()
@@ -271,14 +271,14 @@ void WindowTest::activationComesFromOwnWindowsOnly()
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    form->txt12result->setCaption(QString(QChar(0xF0FC)));
+    form->ui.pad12.mark->setCaption(QString(QChar(0xF0FC)));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(form->txt12result->caption(), QString());
+    QCOMPARE(form->ui.pad12.mark->caption(), QString());
     QVERIFY(form->isSetUp());
 
     // A popup menu (the scroll bar's) hands the focus back: no activation.
-    form->txt12result->setCaption(QString(QChar(0xF0FC)));
+    form->ui.pad12.mark->setCaption(QString(QChar(0xF0FC)));
     QMenu menu;
     menu.addAction(QStringLiteral("item"));
     menu.popup(form->mapToGlobal(QPoint(600, 400)));
@@ -286,7 +286,7 @@ void WindowTest::activationComesFromOwnWindowsOnly()
     menu.close();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(form->txt12result->caption(), QString(QChar(0xF0FC)));
+    QCOMPARE(form->ui.pad12.mark->caption(), QString(QChar(0xF0FC)));
 
     // Another window of the program that took the focus and was closed
     // and deleted before the focus came back still counts.
@@ -298,16 +298,16 @@ void WindowTest::activationComesFromOwnWindowsOnly()
     delete transient;
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(form->txt12result->caption(), QString());
+    QCOMPARE(form->ui.pad12.mark->caption(), QString());
     QVERIFY(form->isSetUp());
 }
 
 void WindowTest::exitEndsAtOnceWithTimersPending()
 {
     auto form = showForm();
-    form->time12->setEnabled(true);
-    form->timHINT->setEnabled(true);
-    click(form->Button2);
+    form->timer(lesson::Timer::Close12)->start();
+    form->timer(lesson::Timer::Hint)->start();
+    click(form->ui.exitButton);
     // Closed at once, and as the program's only window its close ends the program.
     QVERIFY(!form->isVisible());
     QVERIFY(form->testAttribute(Qt::WA_QuitOnClose));

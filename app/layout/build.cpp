@@ -5,7 +5,6 @@
 #include "controls.h"
 #include "fonts.h"
 #include "layout.h"
-#include "ttimer.h"
 
 #include <QHash>
 #include <algorithm>
@@ -50,8 +49,6 @@ QWidget *makeControl(const Row &row, QWidget *parent)
         return new TCheckBox(parent);
     case Kind::ScrollBar:
         return new TScrollBar(parent);
-    case Kind::Timer:
-        break;
     }
     return nullptr;
 }
@@ -122,7 +119,7 @@ void relateTexts(const QHash<QString, QWidget *> &byName)
 
 } // namespace
 
-void build(QWidget *window)
+void build(QWidget *window, WindowControls &controls)
 {
     const Font base = windowFont();
     window->setFont(fonts::face(base.face, base.pixels));
@@ -132,18 +129,13 @@ void build(QWidget *window)
     QList<QWidget *> parents{window};
 
     for (const Row &row : rows()) {
-        if (row.kind == Kind::Timer) {
-            auto *timer = new TTimer(window);
-            timer->setObjectName(row.name);
-            timer->setInterval(row.interval);
-            timer->setEnabled(row.enabled);
-            continue;
-        }
         QWidget *parent = row.parent.isEmpty() ? window : byName.value(row.parent);
         Q_ASSERT(parent);
         QWidget *control = makeControl(row, parent);
         control->setObjectName(row.name);
         byName.insert(row.name, control);
+        if (row.bind)
+            row.bind(controls, control);
         if (row.tabOrder >= 0)
             tabOrder.insert(control, row.tabOrder);
         if (qobject_cast<TPanel *>(control)) {

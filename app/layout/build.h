@@ -1,13 +1,14 @@
 #pragma once
 
 class QWidget;
+struct WindowControls;
 
 namespace layout {
 
-// Makes every component of the table, in its order, as a child of `window`
-// or of the control its row names as parent. Each carries its row's name as
-// object name. Events are not bound here: the window binds them once all
-// controls exist, so no handler runs while the window is being built.
-void build(QWidget *window);
+// Makes every control of the table, in its order, as a child of `window` or
+// of the control its row names as parent, each with its row's name as object
+// name, and puts those the window's code uses in their places in `controls`.
+// Nothing is connected here: the window connects them once all exist.
+void build(QWidget *window, WindowControls &controls);
 
 } // namespace layout

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stacking.h"
+#include "windowcontrols.h"
 
 #include <QColor>
 #include <QRect>
@@ -9,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-// The main window's controls as data: one row per component, in the order
+// The main window's controls as data: one row per control, in the order
 // the window makes them (a parent before its children). Places and sizes are
 // pixels of the 96 DPI layout; Qt's high-DPI scaling scales them as a whole.
 namespace layout {
@@ -18,8 +19,10 @@ inline const QString WindowCaption = QStringLiteral("十二小時報時制／二
 constexpr int WindowWidth = 1280;
 constexpr int WindowHeight = 900;
 
-enum class Kind { Label, Panel, Shape, Image, Button, RadioButton, CheckBox, ScrollBar, Timer };
-enum class Event { None, Click, Change, MouseDown, Timer };
+enum class Kind { Label, Panel, Shape, Image, Button, RadioButton, CheckBox, ScrollBar };
+
+// Puts a made control in its place among the window's named controls.
+using Bind = void (*)(WindowControls &controls, QWidget *control);
 
 struct Font
 {
@@ -47,16 +50,14 @@ struct Row
     bool visible = true;
     bool enabled = true;
     bool checked = false;            // radio buttons and the check box
-    int interval = 1000;             // timers
     int tabOrder = -1;               // windowed controls, within the parent
-    Event event = Event::None;
-    QString handler;
     QString picture;                 // images: resource of a picture fitted to the box
     QSize pictureSize;               // its size in pixels
     QString prefitted;               // and a copy of it fitted to the box at 96 DPI, bare pixels
     QString description;             // read out while the control has no caption
     QString labelledBy;              // a screen reader names the control by this label's text
     QStringList describedBy;         // ... and describes it by these controls' texts
+    Bind bind = nullptr;             // where the window's code finds it, if it uses it
 };
 
 namespace colors {

@@ -1,41 +1,29 @@
 // The ruler's day, drawn on its canvas.
 
-#include "tform1.h"
+#include "mainwindow.h"
 
-#include "buttons.h"
 #include "controls.h"
 #include "fonts.h"
-#include "formutil.h"
 #include "layout.h"
-#include "pointer.h"
 #include "rulerpicture.h"
 #include "smallscale.h"
-#include "stacking.h"
-#include "timetext.h"
-#include "ttimer.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QWheelEvent>
 
-using namespace formutil;
-
-// --- Ruler picture --------------------------------------------------------
-
-void TForm1::drawRuler()
+void MainWindow::drawRuler()
 {
     // The day drawn ahead, where it fits the canvas.
-    if (m_drawnDay.valid() && imgTimeLine->setCanvas(m_drawnDay.get())) {
-        imgTimeLine->update();
+    if (m_drawnDay.valid() && ui.rulerPicture->setCanvas(m_drawnDay.get())) {
+        ui.rulerPicture->update();
         return;
     }
-    QImage &canvas = imgTimeLine->canvas();
+    QImage &canvas = ui.rulerPicture->canvas();
     canvas.fill(Qt::white);
     paintDay(canvas);
-    imgTimeLine->update();
+    ui.rulerPicture->update();
 }
 
-void TForm1::paintDay(QImage &canvas)
+void MainWindow::paintDay(QImage &canvas)
 {
     QPainter painter(&canvas);
     smallscale::fit(painter);
@@ -45,7 +33,7 @@ void TForm1::paintDay(QImage &canvas)
                    fonts::face(words.face, words.pixels));
 }
 
-QImage TForm1::drawDay(qreal devicePixelRatio)
+QImage MainWindow::drawDay(qreal devicePixelRatio)
 {
     QImage canvas(DayCanvas * devicePixelRatio, QImage::Format_RGB32);
     canvas.setDevicePixelRatio(devicePixelRatio);
@@ -54,7 +42,7 @@ QImage TForm1::drawDay(qreal devicePixelRatio)
     return canvas;
 }
 
-void TForm1::setDrawnDay(std::future<QImage> day)
+void MainWindow::setDrawnDay(std::future<QImage> day)
 {
     m_drawnDay = std::move(day);
 }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "lesson.h"
+#include "question.h"
+#include "windowcontrols.h"
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <future>
+#include <memory>
+
+class AnswerPad;
+class QTimer;
+class QWindow;
+
+// The one window of the program, a view of the lesson: its controls come
+// from the layout table, what a user does goes to the lesson, and the
+// controls show what the lesson then holds (render()).
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Centres the window on the primary screen, raised to the desktop's
+    // top-left corner where it would lie beyond it.
+    void placeOnScreen();
+
+    // Questions draw from this source; the window makes a clock-seeded one.
+    void setRandomSource(std::unique_ptr<exercise::RandomSource> random);
+
+    // The ruler's canvas: its width beside the scroll bar, and the whole day
+    // with its margins.
+    static constexpr QSize DayCanvas{319, 1560};
+    // The day drawn on a white canvas of that size, at a device pixel ratio;
+    // safe on any thread, so that it can be drawn while the window is built.
+    static QImage drawDay(qreal devicePixelRatio);
+    // A day drawn ahead that the set-up shows instead of drawing its own,
+    // where it fits the canvas.
+    void setDrawnDay(std::future<QImage> day);
+
+    // What the window shows.
+    const lesson::Lesson &lesson() const { return m_lesson; }
+    // Whether the first showing's set-up has run.
+    bool isSetUp() const { return m_setUp; }
+    // The window's clock for one of the lesson's timers.
+    QTimer *timer(lesson::Timer timer) const { return m_timers[static_cast<std::size_t>(timer)]; }
+
+    // The controls the window's code uses, by what they do.
+    WindowControls ui;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void connectControls();
+    // The first showing's set-up: the places the layout leaves to the code,
+    // and the ruler's day drawn.
+    void setUp();
+    // The window became active again, coming back from another window of
+    // the program's own: the marks go.
+    void onFocusWindowChanged(QWindow *focusWindow);
+
+    // Tells the lesson what happened, then shows what it holds.
+    template<typename Change>
+    void change(Change &&change);
+    void submit(lesson::Notation pad);
+    void timerEnded(lesson::Timer timer);
+
+    void render();
+    void renderTimers();
+    // Clears the ruler's canvas and draws the day on it.
+    void drawRuler();
+    static void paintDay(QImage &canvas);
+
+    lesson::Lesson m_lesson;
+    std::array<AnswerPad *, 2> m_pads{};
+    std::array<QTimer *, 4> m_timers{};
+    std::array<unsigned, 4> m_timerStarts{};
+    bool m_setUp = false;
+    bool m_everFocused = false;
+    bool m_focusFromOwnWindow = false; // the last focused window was another of ours
+    std::unique_ptr<exercise::RandomSource> m_random;
+    std::future<QImage> m_drawnDay;
+};
