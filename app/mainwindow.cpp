@@ -15,6 +15,7 @@
 #include "pointer.h"
 #include "stacking.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -105,7 +106,6 @@ MainWindow::~MainWindow()
 
 void MainWindow::connectControls()
 {
-    using lesson::Lesson;
     using lesson::Mode;
     connect(ui.rulerScrollBar, &QAbstractSlider::valueChanged, this,
             [this](int position) { change([&] { m_lesson.scrollTo(position); }); });
@@ -118,18 +118,23 @@ void MainWindow::connectControls()
     connect(ui.rulerCover, &PaintedControl::onClick, this,
             [this] { change([&] { m_lesson.reveal(Notation::TwentyFour); }); });
 
-    const std::pair<TRadioButton *, TextLanguage> languages[] = {
-        {ui.chinese, TextLanguage::Chinese}, {ui.english, TextLanguage::English}};
-    for (const auto &[button, language] : languages) {
-        connect(button, &TRadioButton::onClick, this,
-                [this, language = language] { change([&] { m_lesson.chooseLanguage(language); }); });
-    }
-    const std::pair<TRadioButton *, Mode> modes[] = {
-        {ui.showBoth, Mode::Both}, {ui.showOnly12, Mode::Only12}, {ui.showOnly24, Mode::Only24}};
-    for (const auto &[button, mode] : modes) {
-        connect(button, &TRadioButton::onClick, this,
-                [this, mode = mode] { change([&] { m_lesson.chooseMode(mode); }); });
-    }
+    // The two choices are exclusive groups; a choice made by a click, a key
+    // or a screen reader goes to the lesson, the window's own settings not.
+    m_languages = new QButtonGroup(this);
+    m_languages->addButton(ui.chinese, int(TextLanguage::Chinese));
+    m_languages->addButton(ui.english, int(TextLanguage::English));
+    connect(m_languages, &QButtonGroup::idToggled, this, [this](int language, bool checked) {
+        if (checked)
+            change([&] { m_lesson.chooseLanguage(TextLanguage(language)); });
+    });
+    m_modes = new QButtonGroup(this);
+    m_modes->addButton(ui.showBoth, int(Mode::Both));
+    m_modes->addButton(ui.showOnly12, int(Mode::Only12));
+    m_modes->addButton(ui.showOnly24, int(Mode::Only24));
+    connect(m_modes, &QButtonGroup::idToggled, this, [this](int mode, bool checked) {
+        if (checked)
+            change([&] { m_lesson.chooseMode(Mode(mode)); });
+    });
 
     for (const Notation notation : {Notation::Twelve, Notation::TwentyFour}) {
         const AnswerPad *pad = m_pads[notation == Notation::Twelve ? 0 : 1];
@@ -296,15 +301,16 @@ void MainWindow::render()
     ui.text24->setCaption(QString::fromStdString(l.text(Notation::TwentyFour)));
     setFontPixels(ui.text12, fonts::pointsToPixels(english ? 64 : 48));
     ui.text12->setCaption(QString::fromStdString(l.text(Notation::Twelve)));
-    TRadioButton *language = english ? ui.english : ui.chinese;
-    language->setInitiallyChecked(true);
-    ui.languageFrame->move(language->x() - 20, ui.languageFrame->y());
+    {
+        const QSignalBlocker quiet(m_languages);
+        m_languages->button(int(l.language()))->setChecked(true);
+    }
+    ui.languageFrame->move(m_languages->checkedButton()->x() - 20, ui.languageFrame->y());
     ui.chinese->setEnabled(!l.questionLocks());
     ui.english->setEnabled(!l.questionLocks());
-    switch (l.mode()) {
-    case lesson::Mode::Both: ui.showBoth->setInitiallyChecked(true); break;
-    case lesson::Mode::Only12: ui.showOnly12->setInitiallyChecked(true); break;
-    case lesson::Mode::Only24: ui.showOnly24->setInitiallyChecked(true); break;
+    {
+        const QSignalBlocker quiet(m_modes);
+        m_modes->button(int(l.mode()))->setChecked(true);
     }
 
     // The question and the pads.

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AnswerPad;
+class QButtonGroup;
 class QTimer;
 class QWindow;
 
@@ -80,6 +81,8 @@ private:
 
     lesson::Lesson m_lesson;
     std::array<AnswerPad *, 2> m_pads{};
+    QButtonGroup *m_languages = nullptr;
+    QButtonGroup *m_modes = nullptr;
     std::array<QTimer *, 4> m_timers{};
     std::array<unsigned, 4> m_timerStarts{};
     bool m_setUp = false;

@@ -216,53 +216,6 @@ private:
     bool reachable() const { return widget()->isEnabled() && inView(widget()); }
 };
 
-// Qt reads a checkable button that is not auto-exclusive as a check box;
-// these radio buttons keep their group themselves.
-class RadioButtonAccessible : public QAccessibleWidget
-{
-public:
-    explicit RadioButtonAccessible(TRadioButton *button)
-        : QAccessibleWidget(button, QAccessible::RadioButton)
-    {
-    }
-
-    TRadioButton *button() const { return static_cast<TRadioButton *>(widget()); }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return button()->text();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = button()->isChecked();
-        return state;
-    }
-
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << toggleAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &action) override
-    {
-        // Pressing a radio button selects it, as a click does; it never
-        // clears the checked one.
-        if (action == toggleAction() || action == pressAction()) {
-            button()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-};
-
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     // Qt reads a plain widget as a filler, even when it is a window of its own.
@@ -272,8 +225,6 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     }
     if (className == QLatin1String("PaintedControl"))
         return new PaintedControlAccessible(static_cast<PaintedControl *>(object));
-    if (className == QLatin1String("TRadioButton"))
-        return new RadioButtonAccessible(static_cast<TRadioButton *>(object));
     return nullptr;
 }
 

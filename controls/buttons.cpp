@@ -1,7 +1,6 @@
 #include "buttons.h"
 #include "smallscale.h"
 
-#include "accessibility.h"
 #include "keyfocus.h"
 #include "stacking.h"
 #include <QApplication>
@@ -71,30 +70,15 @@ void TButton::keyPressEvent(QKeyEvent *event)
 TRadioButton::TRadioButton(QWidget *parent)
     : Keeper(parent)
 {
-    accessibility::install();
-    setAutoExclusive(false);
     setFocusPolicy(Qt::ClickFocus);
     stacking::bringToFront(this);
-    connect(this, &QAbstractButton::toggled, this, &TRadioButton::applyCheck);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
 }
 
 void TRadioButton::setFontColor(const QColor &color)
 {
     setTextColor(this, QPalette::WindowText, color);
-}
-
-void TRadioButton::setInitiallyChecked(bool checked)
-{
-    m_quiet = true;
-    setChecked(checked);
-    m_quiet = false;
-}
-
-void TRadioButton::nextCheckState()
-{
-    // A click checks an unchecked button and leaves a checked one alone.
-    if (!isChecked())
-        setChecked(true);
 }
 
 void TRadioButton::keyPressEvent(QKeyEvent *event)
@@ -128,21 +112,6 @@ void TRadioButton::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-}
-
-void TRadioButton::applyCheck(bool checked)
-{
-    setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-    if (!checked)
-        return;
-    if (QWidget *group = parentWidget()) {
-        for (TRadioButton *other : group->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly)) {
-            if (other != this && other->isChecked())
-                other->setChecked(false);
-        }
-    }
-    if (!m_quiet)
-        emit onClick(this);
 }
 
 TCheckBox::TCheckBox(QWidget *parent)

@@ -28,11 +28,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// Radio buttons sharing a parent form one group. Checking one, by a click or
-// in code, even while it is disabled, unchecks the others and then raises its
-// click once; checking the checked one does nothing. Only the checked button
-// of a group is a tab stop. The arrow keys check the next or previous enabled
-// button of the group, wrapping round, and take the focus with them.
+// A radio button of an exclusive group (a QButtonGroup, or Qt's own
+// exclusivity among siblings). Qt's arrow keys stop at the group's ends and
+// every button is a tab stop; here only the checked button is a tab stop, and
+// the arrow keys check the next or previous enabled button in reading order,
+// wrapping round, and take the focus with them.
 class TRadioButton : public keyfocus::Keeper<QRadioButton>
 {
     Q_OBJECT
@@ -41,20 +41,8 @@ public:
     explicit TRadioButton(QWidget *parent = nullptr);
     void setFontColor(const QColor &color);
 
-    // The checked state as the layout gives it, without raising the click
-    // (handlers are bound only after the window is built).
-    void setInitiallyChecked(bool checked);
-
-signals:
-    void onClick(QObject *sender);
-
 protected:
-    void nextCheckState() override;
     void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    void applyCheck(bool checked);
-    bool m_quiet = false;
 };
 
 // Raises its click on every change of its checked state, by a click or in code.

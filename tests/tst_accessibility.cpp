@@ -224,12 +224,12 @@ void AccessibilityTest::choiceButtonsCarryTheirCheckedState()
 }
 
 // The reader's action on a choice does what a click does: it selects the
-// button, raising its click once, and never clears the selected one.
+// button once, and never clears the selected one.
 void AccessibilityTest::choiceButtonActionSelectsLikeAClick()
 {
     QAccessibleActionInterface *action = accessible(m_form->ui.english)->actionInterface();
     QVERIFY(action);
-    QSignalSpy clicks(m_form->ui.english, &TRadioButton::onClick);
+    QSignalSpy clicks(m_form->ui.english, &QAbstractButton::toggled);
     const int chineseFrame = m_form->ui.languageFrame->x();
 
     const QStringList names = action->actionNames();

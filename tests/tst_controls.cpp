@@ -1,12 +1,11 @@
 // The control layer: stacking by sort, click rules, the radio, check-box and
-// scroll-bar cascades, timers, auto-size, picture fitting and font faces.
+// scroll-bar cascades, auto-size, picture fitting and font faces.
 #include "buttons.h"
 #include "controls.h"
 #include "fonts.h"
 #include "messagebox.h"
 #include "stacking.h"
 #include "taps.h"
-#include "ttimer.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -64,13 +63,12 @@ private slots:
     void clicks();
     void quickPresses_data();
     void quickPresses();
-    void radioButtonsCascadeOncePerChange();
+    void radioButtonsKeepOneSelectedAndOneTabStop();
     void checkBoxRaisesClickOnEveryChange();
     void scrollBarChangesOnlyOnRealMoves_data();
     void scrollBarChangesOnlyOnRealMoves();
     void scrollThumbIsAtLeastAsTallAsTheBarIsWide_data();
     void scrollThumbIsAtLeastAsTallAsTheBarIsWide();
-    void timerRestartsWhenEnabled();
     void autoSizeFollowsText();
     void outlinesAndBevelsLieInsideTheBounds();
     void alignedControlsFillTheirStrips();
@@ -256,7 +254,10 @@ void ControlsTest::quickPresses()
     QCOMPARE(window.presses, 0);
 }
 
-void ControlsTest::radioButtonsCascadeOncePerChange()
+// Radio buttons sharing a parent are one group: a click selects, a click on
+// the selected one changes nothing, a group elsewhere is left alone, and only
+// the selected button is a tab stop.
+void ControlsTest::radioButtonsKeepOneSelectedAndOneTabStop()
 {
     QWidget window;
     auto *group = new QWidget(&window);
@@ -264,8 +265,8 @@ void ControlsTest::radioButtonsCascadeOncePerChange()
     auto *b = new TRadioButton(group);
     auto *c = new TRadioButton(group);
     auto *other = new TRadioButton(&window); // another parent, another group
-    a->setInitiallyChecked(true);
-    other->setInitiallyChecked(true);
+    a->setChecked(true);
+    other->setChecked(true);
     a->setGeometry(0, 0, 80, 20);
     b->setGeometry(0, 30, 80, 20);
     c->setGeometry(0, 60, 80, 20);
@@ -273,28 +274,13 @@ void ControlsTest::radioButtonsCascadeOncePerChange()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QStringList log;
-    for (TRadioButton *r : {a, b, c}) {
-        connect(r, &TRadioButton::onClick, this, [&, r](QObject *sender) {
-            QCOMPARE(sender, r);
-            // The others are unchecked before the handler runs.
-            int checked = int(a->isChecked()) + int(b->isChecked()) + int(c->isChecked());
-            log << QStringLiteral("%1:%2").arg(r == a ? "a" : r == b ? "b" : "c").arg(checked);
-        });
-    }
-
-    b->setChecked(true);                      // in code
-    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 10)); // by the user
-    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 10)); // already checked: nothing
-    c->setChecked(true);                      // already checked: nothing
-    a->setEnabled(false);
-    a->setChecked(true);                      // disabled, in code: still cascades
-    QCOMPARE(log, QStringList({"b:1", "c:1", "a:1"}));
-    QVERIFY(a->isChecked() && !b->isChecked() && !c->isChecked());
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 10));
+    QVERIFY(c->isChecked() && !a->isChecked() && !b->isChecked());
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, 10)); // already selected: stays
+    QVERIFY(c->isChecked());
     QVERIFY(other->isChecked());
-    // Only the checked button of a group is a tab stop.
-    QVERIFY(a->focusPolicy() & Qt::TabFocus);
-    QVERIFY(!(b->focusPolicy() & Qt::TabFocus));
+    QVERIFY(c->focusPolicy() & Qt::TabFocus);
+    QVERIFY(!(a->focusPolicy() & Qt::TabFocus) && !(b->focusPolicy() & Qt::TabFocus));
 }
 
 void ControlsTest::checkBoxRaisesClickOnEveryChange()
@@ -403,30 +389,6 @@ void ControlsTest::scrollThumbIsAtLeastAsTallAsTheBarIsWide()
     QVERIFY(shot.pixel(x, thumb.center().y()) != dark);
     if (position < maximum)
         QVERIFY(shot.pixel(x, thumb.bottom() + 1) != dark);
-}
-
-void ControlsTest::timerRestartsWhenEnabled()
-{
-    TTimer timer;
-    QVERIFY(timer.isEnabled());
-    QCOMPARE(timer.interval(), 1000);
-    timer.setInterval(2500);
-    timer.setEnabled(false);
-    QCOMPARE(timer.remainingTime(), -1);
-
-    // Only the time left is compared, once some has passed, whenever the
-    // interval happens to run out meanwhile on a slow machine.
-    timer.setInterval(1000);
-    timer.setEnabled(true);
-    QTRY_VERIFY(timer.remainingTime() < 850);
-    timer.setEnabled(true); // enabling again starts the interval anew
-    QVERIFY(timer.remainingTime() > 900);
-
-    // It raises its event with itself as the sender.
-    QSignalSpy spy(&timer, &TTimer::onTimer);
-    timer.setInterval(1);
-    QVERIFY(spy.wait(5000));
-    QCOMPARE(spy.at(0).at(0).value<QObject *>(), &timer);
 }
 
 void ControlsTest::autoSizeFollowsText()

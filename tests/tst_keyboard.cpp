@@ -277,9 +277,9 @@ void KeyboardTest::arrowsMoveTheRadioSelection()
     start->setFocus(Qt::TabFocusReason);
 
     QList<TRadioButton *> group = start->parentWidget()->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly);
-    QMap<QString, int> clicks;
+    QMap<QString, int> clicks; // each newly selected button, once
     for (TRadioButton *b : group)
-        connect(b, &TRadioButton::onClick, this, [&clicks, b] { ++clicks[b->objectName()]; });
+        connect(b, &QAbstractButton::toggled, this, [&clicks, b](bool on) { clicks[b->objectName()] += on; });
 
     type(key);
     QVERIFY(target->isChecked());

@@ -156,7 +156,7 @@ void build(QWidget *window, WindowControls &controls)
             label->setClicksOnEveryPress(row.tile);
         }
         if (auto *radio = qobject_cast<TRadioButton *>(control))
-            radio->setInitiallyChecked(row.checked);
+            radio->setChecked(row.checked);
         if (auto *check = qobject_cast<TCheckBox *>(control)) {
             const QSignalBlocker quiet(check);
             check->setChecked(row.checked);
