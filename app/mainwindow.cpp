@@ -13,7 +13,7 @@
 #include "messagebox.h"
 #include "padkeys.h"
 #include "pointer.h"
-#include "stacking.h"
+#include "align.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -195,7 +195,8 @@ void MainWindow::onFocusWindowChanged(QWindow *focusWindow)
 void MainWindow::setUp()
 {
     m_setUp = true;
-    stacking::sendToBack(ui.questionArrow);
+    // The arrow waits behind the ruler until a question brings it forward.
+    ui.questionArrow->stackUnder(ui.rulerCover);
     setTop(ui.pad12.panel, 340);
     setTop(ui.pad24.panel, 340);
     ui.rulerCover->setCaption(QString());
@@ -204,12 +205,11 @@ void MainWindow::setUp()
     drawRuler();
     ui.rulerScrollBar->setRange(0, 1440);
     ui.pointerBox->setGeometry(80, 15, 190, 30);
-    stacking::bringToFront(ui.pointerBox);
     ui.startButton->hide();
     const QRect ruler = ui.rulerPanel->geometry();
     ui.rulerFrame->setGeometry(ruler.adjusted(-2, -2, 2, 2));
-    stacking::sendToBack(ui.rulerFrame);
-    stacking::bringToFront(ui.scrollBanner);
+    ui.rulerFrame->lower();
+    ui.scrollBanner->raise();
     render();
 
     // The first control in tab order takes the keyboard focus.
@@ -291,7 +291,7 @@ void MainWindow::render()
     ui.rulerSwitch->setEnabled(!l.questionLocks());
     if (!l.rulerShown() && ui.rulerCover->isHidden()) {
         ui.rulerCover->show();
-        stacking::bringToFront(ui.rulerCover);
+        ui.rulerCover->raise();
     }
     ui.rulerCover->setHidden(l.rulerShown());
     ui.scrollBanner->setHidden(!l.bannerShown());
@@ -321,7 +321,7 @@ void MainWindow::render()
         ui.questionArrow->setCaption(QString(l.arrow() == lesson::Arrow::ToRight ? RightArrow : LeftArrow));
         if (ui.questionArrow->isHidden()) {
             ui.questionArrow->show();
-            stacking::bringToFront(ui.questionArrow);
+            ui.questionArrow->raise();
         }
     }
     const std::pair<Notation, TLabel *> texts[] = {{Notation::Twelve, ui.text12}, {Notation::TwentyFour, ui.text24}};

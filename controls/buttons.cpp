@@ -2,7 +2,7 @@
 #include "smallscale.h"
 
 #include "keyfocus.h"
-#include "stacking.h"
+#include "align.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -47,7 +47,6 @@ TButton::TButton(QWidget *parent)
     : Keeper(parent)
 {
     setAutoDefault(false);
-    stacking::bringToFront(this);
     connect(this, &QPushButton::clicked, this, [this] { emit onClick(this); });
 }
 
@@ -71,7 +70,6 @@ TRadioButton::TRadioButton(QWidget *parent)
     : Keeper(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
-    stacking::bringToFront(this);
     connect(this, &QAbstractButton::toggled, this,
             [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
 }
@@ -117,7 +115,6 @@ void TRadioButton::keyPressEvent(QKeyEvent *event)
 TCheckBox::TCheckBox(QWidget *parent)
     : Keeper(parent)
 {
-    stacking::bringToFront(this);
     connect(this, &QAbstractButton::toggled, this, [this] { emit onClick(this); });
 }
 
@@ -141,6 +138,5 @@ TScrollBar::TScrollBar(QWidget *parent)
         return style;
     }();
     setStyle(plain);
-    stacking::bringToFront(this);
     connect(this, &QAbstractSlider::valueChanged, this, [this] { emit onChange(this); });
 }

@@ -4,7 +4,7 @@
 #include "accessibility.h"
 #include "fonts.h"
 #include "keyfocus.h"
-#include "stacking.h"
+#include "align.h"
 
 #include <QImageReader>
 #include <QKeyEvent>
@@ -22,8 +22,6 @@ PaintedControl::PaintedControl(QWidget *parent, bool graphic)
     , m_graphic(graphic)
 {
     accessibility::install();
-    if (parent)
-        stacking::bringToFront(this);
 }
 
 void PaintedControl::setCaption(const QString &caption)

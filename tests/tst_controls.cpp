@@ -1,10 +1,10 @@
-// The control layer: stacking by sort, click rules, the radio, check-box and
+// The control layer: click rules, the radio, check-box and
 // scroll-bar cascades, auto-size, picture fitting and font faces.
 #include "buttons.h"
 #include "controls.h"
 #include "fonts.h"
 #include "messagebox.h"
-#include "stacking.h"
+#include "align.h"
 #include "taps.h"
 
 #include <QApplication>
@@ -58,7 +58,6 @@ class ControlsTest : public QObject
 private slots:
     void initTestCase() { fonts::installSubstitutes(); }
 
-    void windowedControlsLieAboveGraphicOnes();
     void clicks_data();
     void clicks();
     void quickPresses_data();
@@ -79,38 +78,6 @@ private slots:
     void symbolCaptionsShowTheirGlyphs();
     void messageBoxIsModalWithOneOk();
 };
-
-void ControlsTest::windowedControlsLieAboveGraphicOnes()
-{
-    QWidget parent;
-    parent.resize(200, 200);
-    auto *early = new TLabel(&parent);
-    auto *panel = new TPanel(&parent);
-    auto *late = new TLabel(&parent); // made after the panel, still below it
-    for (QWidget *w : {static_cast<QWidget *>(early), static_cast<QWidget *>(panel), static_cast<QWidget *>(late)})
-        w->setGeometry(0, 0, 100, 100);
-    early->setAutoSize(false);
-    late->setAutoSize(false);
-    early->setGeometry(0, 0, 100, 100);
-    late->setGeometry(0, 0, 100, 100);
-
-    QCOMPARE(parent.childAt(50, 50), panel);
-    stacking::bringToFront(early);
-    QCOMPARE(parent.childAt(50, 50), panel);
-    panel->hide();
-    QCOMPARE(parent.childAt(50, 50), early); // the front graphic control
-    stacking::sendToBack(early);
-    QCOMPARE(parent.childAt(50, 50), late);
-    panel->show();
-
-    auto *button = new TButton(&parent);
-    button->setGeometry(0, 0, 100, 100);
-    QCOMPARE(parent.childAt(50, 50), button);
-    stacking::sendToBack(button); // lowest windowed, still above the labels
-    QCOMPARE(parent.childAt(50, 50), panel);
-    stacking::sendToBack(panel);
-    QCOMPARE(parent.childAt(50, 50), button);
-}
 
 enum class Target { UnboundLabel, Panel, Image };
 enum class Gesture { LeftClick, RightClick, DoubleClick, ReleaseOutside };

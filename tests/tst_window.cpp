@@ -28,6 +28,9 @@ private slots:
     void exitEndsAtOnceWithTimersPending();
     void everyControlHasAnAccessibleName();
     void everyTextIsInTheFacesItsFontNames();
+
+private:
+    static void windowedAboveGraphic(QWidget *parent);
 };
 
 // Every text the window can show is drawn from the installed faces its font
@@ -156,6 +159,35 @@ void WindowTest::stackingAfterStartUp()
     QVERIFY(ruler.indexOf(form->ui.pointerBox) < ruler.indexOf(form->ui.rulerScrollBar));
     // The cover lies below the ruler until it is shown.
     QVERIFY(order.indexOf(form->ui.rulerCover) < order.indexOf(form->ui.rulerPanel));
+    windowedAboveGraphic(form.get());
+
+    // A question: the cover and then the arrow come to the front.
+    form->setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{300, 0}));
+    form->ui.askButton->show();
+    click(form->ui.askButton);
+    const QList<QObject *> asked = form->children();
+    QCOMPARE(asked.last(), form->ui.questionArrow);
+    QCOMPARE(asked.at(asked.size() - 2), form->ui.rulerCover);
+    QCOMPARE(form->childAt(form->ui.questionArrow->geometry().center()), form->ui.questionArrow);
+    windowedAboveGraphic(form.get());
+}
+
+// In every parent the windowed controls (panels, buttons, the scroll bar) lie
+// above the painted labels, outlines and pictures, as the layout's order
+// makes them and whatever comes to the front later.
+void WindowTest::windowedAboveGraphic(QWidget *parent)
+{
+    bool windowedSeen = false;
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w)
+            continue;
+        const auto *painted = qobject_cast<PaintedControl *>(w);
+        const bool graphic = painted && painted->isGraphic();
+        QVERIFY2(!(graphic && windowedSeen), qPrintable(w->objectName() + " lies above a windowed control"));
+        windowedSeen = windowedSeen || !graphic;
+        windowedAboveGraphic(w);
+    }
 }
 
 void WindowTest::alignedAndFittedControls()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stacking.h"
+#include "align.h"
 #include "windowcontrols.h"
 
 #include <QColor>

@@ -1,55 +1,8 @@
-#include "stacking.h"
+#include "align.h"
 
 #include "controls.h"
 
 #include <QWidget>
-
-namespace stacking {
-
-bool isGraphic(const QWidget *control)
-{
-    const auto *painted = qobject_cast<const PaintedControl *>(control);
-    return painted && painted->isGraphic();
-}
-
-namespace {
-
-// The lowest windowed sibling of `control`, or null when it has none.
-QWidget *lowestWindowedSibling(QWidget *control)
-{
-    QWidget *parent = control->parentWidget();
-    if (!parent)
-        return nullptr;
-    for (QObject *child : parent->children()) { // bottom to top
-        auto *w = qobject_cast<QWidget *>(child);
-        if (w && w != control && !w->isWindow() && !isGraphic(w))
-            return w;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-void bringToFront(QWidget *control)
-{
-    QWidget *firstWindowed = isGraphic(control) ? lowestWindowedSibling(control) : nullptr;
-    if (firstWindowed)
-        control->stackUnder(firstWindowed);
-    else
-        control->raise();
-}
-
-void sendToBack(QWidget *control)
-{
-    if (isGraphic(control)) {
-        control->lower();
-        return;
-    }
-    if (QWidget *firstWindowed = lowestWindowedSibling(control))
-        control->stackUnder(firstWindowed);
-}
-
-} // namespace stacking
 
 namespace {
 const char AlignProperty[] = "timerulerAlign";
