@@ -20,11 +20,11 @@ AnswerPad::AnswerPad(const AnswerPadParts &parts, QObject *parent)
     , m_fullHeight(parts.panel->height())
 {
     for (TLabel *tile : m_parts.tiles)
-        connect(tile, &PaintedControl::onClick, this, [this, tile] { emit tilePressed(tile->caption()); });
-    connect(m_parts.del, &PaintedControl::onClick, this, &AnswerPad::deletePressed);
+        connect(tile, &PaintedControl::clicked, this, [this, tile] { emit tilePressed(tile->caption()); });
+    connect(m_parts.del, &PaintedControl::clicked, this, &AnswerPad::deletePressed);
     connect(m_parts.submit, &QPushButton::clicked, this, &AnswerPad::submitPressed);
     connect(m_parts.cancel, &QPushButton::clicked, this, &AnswerPad::cancelPressed);
-    connect(m_parts.panel, &PaintedControl::onClick, this, &AnswerPad::panelPressed);
+    connect(m_parts.panel, &PaintedControl::clicked, this, &AnswerPad::panelPressed);
 }
 
 void AnswerPad::show(const lesson::Pad &pad)
@@ -61,7 +61,7 @@ bool AnswerPad::press(const exercise::PadKey &key, bool autoRepeat, const QObjec
     case exercise::PadPress::Tile:
         for (TLabel *tile : m_parts.tiles + QList<TLabel *>{m_parts.del}) {
             if (tile->caption().toStdString() == key.tile) {
-                emit tile->onClick(tile);
+                emit tile->clicked();
                 return true;
             }
         }

@@ -109,13 +109,11 @@ void MainWindow::connectControls()
     using lesson::Mode;
     connect(ui.rulerScrollBar, &QAbstractSlider::valueChanged, this,
             [this](int position) { change([&] { m_lesson.scrollTo(position); }); });
-    connect(ui.rulerPicture, &TImage::onMouseDown, this,
-            [this](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int row) {
-                change([&] { m_lesson.pressRuler(row); });
-            });
+    connect(ui.rulerPicture, &TImage::pressed, this,
+            [this](QPoint at) { change([&] { m_lesson.pressRuler(at.y()); }); });
     connect(ui.rulerSwitch, &QAbstractButton::toggled, this,
             [this](bool shown) { change([&] { m_lesson.showRuler(shown); }); });
-    connect(ui.rulerCover, &PaintedControl::onClick, this,
+    connect(ui.rulerCover, &PaintedControl::clicked, this,
             [this] { change([&] { m_lesson.reveal(Notation::TwentyFour); }); });
 
     // The two choices are exclusive groups; a choice made by a click, a key

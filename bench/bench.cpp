@@ -265,7 +265,7 @@ double tileClickMs(MainWindow &form, int clicks)
     std::vector<double> samples;
     for (int i = 0; i < clicks; ++i) {
         if (i % 20 == 0) {
-            emit form.ui.pad24.del->onClick(form.ui.pad24.del);
+            emit form.ui.pad24.del->clicked();
             flushRepaint(&form);
         }
         QElapsedTimer t;

@@ -187,7 +187,7 @@ public:
             // The same path as a click of the mouse, which only reaches a
             // control that is in view and enabled.
             if (control()->isClickable() && reachable())
-                emit control()->onClick(control());
+                emit control()->clicked();
             return;
         }
         QAccessibleWidget::doAction(action);

@@ -47,7 +47,6 @@ TButton::TButton(QWidget *parent)
     : Keeper(parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { emit onClick(this); });
 }
 
 void TButton::setFontColor(const QColor &color)
@@ -115,7 +114,6 @@ void TRadioButton::keyPressEvent(QKeyEvent *event)
 TCheckBox::TCheckBox(QWidget *parent)
     : Keeper(parent)
 {
-    connect(this, &QAbstractButton::toggled, this, [this] { emit onClick(this); });
 }
 
 void TCheckBox::setFontColor(const QColor &color)
@@ -138,5 +136,4 @@ TScrollBar::TScrollBar(QWidget *parent)
         return style;
     }();
     setStyle(plain);
-    connect(this, &QAbstractSlider::valueChanged, this, [this] { emit onChange(this); });
 }

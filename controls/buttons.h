@@ -7,12 +7,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-// Windowed controls built on Qt's own, with the event rules the window's
-// handlers rely on. Each raises its event with itself as the sender. A
-// control that is hidden or disabled while it has the keyboard focus leaves
-// the focus with the window (keyfocus.h).
+// Qt's buttons and scroll bar, each with what the window needs beyond Qt's
+// own: a control that is hidden or disabled while it has the keyboard focus
+// leaves the focus with the window (keyfocus.h), and a font colour of the
+// layout's. Their signals are Qt's.
 
-// Pressed by a click, and when focused by Space or Return/Enter.
+// Pressed by a click, and when focused by Space or Return/Enter (Qt's push
+// button takes Return only as a dialog's default button).
 class TButton : public keyfocus::Keeper<QPushButton>
 {
     Q_OBJECT
@@ -20,9 +21,6 @@ class TButton : public keyfocus::Keeper<QPushButton>
 public:
     explicit TButton(QWidget *parent = nullptr);
     void setFontColor(const QColor &color);
-
-signals:
-    void onClick(QObject *sender);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -45,7 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// Raises its click on every change of its checked state, by a click or in code.
+// A check box in the layout's font colour.
 class TCheckBox : public keyfocus::Keeper<QCheckBox>
 {
     Q_OBJECT
@@ -53,15 +51,11 @@ class TCheckBox : public keyfocus::Keeper<QCheckBox>
 public:
     explicit TCheckBox(QWidget *parent = nullptr);
     void setFontColor(const QColor &color);
-
-signals:
-    void onClick(QObject *sender);
 };
 
-// Vertical scroll bar, range 0..100, arrow and page steps of 1. Raises its
-// change on every change of position (arrows, track, thumb drag, keys, code)
-// and never when code sets the position it already has. Its thumb is never
-// shorter than the bar is wide, whatever the range.
+// Vertical scroll bar, range 0..100, arrow and page steps of 1, in a plain
+// style that draws it quickly (it repaints on every step of the ruler). Its
+// thumb is never shorter than the bar is wide, whatever the range.
 class TScrollBar : public keyfocus::Keeper<QScrollBar>
 {
     Q_OBJECT
@@ -71,7 +65,4 @@ public:
 
     int position() const { return value(); }
     void setPosition(int position) { setValue(position); }
-
-signals:
-    void onChange(QObject *sender);
 };

@@ -43,7 +43,7 @@ void PaintedControl::setDescription(const QString &description)
 
 bool PaintedControl::isClickable() const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&PaintedControl::onClick));
+    return isSignalConnected(QMetaMethod::fromSignal(&PaintedControl::clicked));
 }
 
 void PaintedControl::updateAccessibleName()
@@ -117,7 +117,7 @@ void PaintedControl::mouseReleaseEvent(QMouseEvent *event)
                        && rect().contains(event->position().toPoint());
     m_clickArmed = false;
     if (click)
-        emit onClick(this);
+        emit clicked();
 }
 
 void PaintedControl::setKeyPressable(bool pressable)
@@ -135,7 +135,7 @@ void PaintedControl::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         event->accept();
         if (!event->isAutoRepeat())
-            emit onClick(this);
+            emit clicked();
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -494,15 +494,13 @@ void TImage::paintEvent(QPaintEvent *event)
 void TImage::mousePressEvent(QMouseEvent *event)
 {
     PaintedControl::mousePressEvent(event);
-    const QPoint at = event->position().toPoint();
-    emit onMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+    emit pressed(event->position().toPoint());
 }
 
 // The second press of a double click is a button going down too; it raises
-// no click, but the mouse-down event comes as for any press.
+// no click, but it is a press like any other.
 void TImage::mouseDoubleClickEvent(QMouseEvent *event)
 {
     PaintedControl::mouseDoubleClickEvent(event);
-    const QPoint at = event->position().toPoint();
-    emit onMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+    emit pressed(event->position().toPoint());
 }

@@ -50,7 +50,7 @@ public:
     void setKeyPressable(bool pressable);
 
 signals:
-    void onClick(QObject *sender);
+    void clicked();
     // The caption changed (and with it what a screen reader says).
     void textChanged();
 
@@ -208,7 +208,8 @@ public:
     bool setCanvas(const QImage &picture);
 
 signals:
-    void onMouseDown(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // A press of any mouse button, at a point of the picture.
+    void pressed(QPoint at);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

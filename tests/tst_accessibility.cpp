@@ -327,7 +327,7 @@ void AccessibilityTest::tilePressAddsTheTileAsAClickDoes()
     del->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(ans->caption(), before);
 
-    QSignalSpy clicks(t, &PaintedControl::onClick);
+    QSignalSpy clicks(t, &PaintedControl::clicked);
     QAccessibleActionInterface *press = accessible(t)->actionInterface();
     QVERIFY(press);
     QCOMPARE(press->actionNames().first(), QAccessibleActionInterface::pressAction());

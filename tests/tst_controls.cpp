@@ -63,7 +63,7 @@ private slots:
     void quickPresses_data();
     void quickPresses();
     void radioButtonsKeepOneSelectedAndOneTabStop();
-    void checkBoxRaisesClickOnEveryChange();
+    void checkBoxTellsEveryChange();
     void scrollBarChangesOnlyOnRealMoves_data();
     void scrollBarChangesOnlyOnRealMoves();
     void scrollThumbIsAtLeastAsTallAsTheBarIsWide_data();
@@ -120,8 +120,8 @@ void ControlsTest::clicks()
         hit = image;
         at = QPoint(10, 10);
     }
-    QSignalSpy panelSpy(panel, &PaintedControl::onClick);
-    QSignalSpy hitSpy(hit, &PaintedControl::onClick);
+    QSignalSpy panelSpy(panel, &PaintedControl::clicked);
+    QSignalSpy hitSpy(hit, &PaintedControl::clicked);
 
     switch (gesture) {
     case Gesture::LeftClick:
@@ -141,7 +141,7 @@ void ControlsTest::clicks()
     }
     QCOMPARE(window.presses, 0); // no press ever passes through to the window
     if (target == Target::Image) {
-        QSignalSpy downs(image, &TImage::onMouseDown);
+        QSignalSpy downs(image, &TImage::pressed);
         QTest::mouseDClick(image, Qt::LeftButton, {}, at);
         QCOMPARE(downs.count(), 1); // the second press of a double click goes down too
     }
@@ -203,9 +203,9 @@ void ControlsTest::quickPresses()
                           : target == Pressed::Label ? static_cast<PaintedControl *>(label)
                           : target == Pressed::Image ? static_cast<PaintedControl *>(image)
                                                      : panel;
-    QSignalSpy clickSpy(hit, &PaintedControl::onClick);
-    QSignalSpy downSpy(image, &TImage::onMouseDown);
-    QSignalSpy panelSpy(panel, &PaintedControl::onClick);
+    QSignalSpy clickSpy(hit, &PaintedControl::clicked);
+    QSignalSpy downSpy(image, &TImage::pressed);
+    QSignalSpy panelSpy(panel, &PaintedControl::clicked);
     DoubleClickCounter doubleClicks;
     hit->installEventFilter(&doubleClicks);
 
@@ -250,7 +250,7 @@ void ControlsTest::radioButtonsKeepOneSelectedAndOneTabStop()
     QVERIFY(!(a->focusPolicy() & Qt::TabFocus) && !(b->focusPolicy() & Qt::TabFocus));
 }
 
-void ControlsTest::checkBoxRaisesClickOnEveryChange()
+void ControlsTest::checkBoxTellsEveryChange()
 {
     QWidget window;
     auto *box = new TCheckBox(&window);
@@ -259,7 +259,7 @@ void ControlsTest::checkBoxRaisesClickOnEveryChange()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QList<bool> states;
-    connect(box, &TCheckBox::onClick, this, [&] { states << box->isChecked(); });
+    connect(box, &QAbstractButton::toggled, this, [&] { states << box->isChecked(); });
 
     box->setChecked(true);
     box->setChecked(true); // no change, no click
@@ -298,7 +298,7 @@ void ControlsTest::scrollBarChangesOnlyOnRealMoves()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     bar->setFocus();
-    QSignalSpy spy(bar, &TScrollBar::onChange);
+    QSignalSpy spy(bar, &QAbstractSlider::valueChanged);
 
     switch (move) {
     case Move::SamePosition: bar->setPosition(10); break;

@@ -229,7 +229,7 @@ void KeyboardTest::focusedPushButtonTakesSpaceAndReturn()
     QFETCH(Qt::Key, key);
     bringUpQuestionButton();
     m_form->setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{100, 0}));
-    QSignalSpy clicks(m_form->ui.askButton, &TButton::onClick);
+    QSignalSpy clicks(m_form->ui.askButton, &QAbstractButton::clicked);
     m_form->ui.askButton->setFocus(Qt::TabFocusReason);
     type(key);
     QCOMPARE(clicks.count(), 1);
@@ -370,7 +370,7 @@ void KeyboardTest::padKeys()
     type(charPress('1'));
     QCOMPARE(ans->caption(), QStringLiteral("1"));
 
-    QSignalSpy scrolls(f.ui.rulerScrollBar, &TScrollBar::onChange);
+    QSignalSpy scrolls(f.ui.rulerScrollBar, &QAbstractSlider::valueChanged);
     type(press);
     QCOMPARE(ans->caption(), answer);
     QCOMPARE(other->caption(), answer == "?" ? "?" : "9");
@@ -405,7 +405,7 @@ void KeyboardTest::submitAndCancelFromAnywhere()
     TButton *cancel = left ? f.ui.pad12.cancel : f.ui.pad24.cancel;
     openPad(pane);
     focusOn(focus, pane);
-    QSignalSpy okays(okay, &TButton::onClick), cancels(cancel, &TButton::onClick);
+    QSignalSpy okays(okay, &QAbstractButton::clicked), cancels(cancel, &QAbstractButton::clicked);
     type(charPress('1'));
     type(key);
     if (key == Qt::Key_Escape) {
@@ -518,7 +518,7 @@ void KeyboardTest::tilesByTabArrowsAndSpace()
     }
 
     // Space presses the focused tile.
-    QSignalSpy clicks(tile(f.ui.pad24.panel, "下午"), &PaintedControl::onClick);
+    QSignalSpy clicks(tile(f.ui.pad24.panel, "下午"), &PaintedControl::clicked);
     type(Qt::Key_Space);
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(f.ui.pad24.answer->caption(), QStringLiteral("下午"));

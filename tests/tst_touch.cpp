@@ -221,7 +221,7 @@ void TouchTest::thumbFollowsTheDrag()
     const QRect before = thumb();
     QCOMPARE(before.height(), 17);
     QList<int> seen;
-    connect(bar, &TScrollBar::onChange, this, [&] { seen << bar->position(); });
+    connect(bar, &QAbstractSlider::valueChanged, this, [&] { seen << bar->position(); });
 
     // Grab the thumb a little off its middle and draw it in ten steps.
     const QPoint from = inWindow(bar, before.center() + QPoint(0, 3));
