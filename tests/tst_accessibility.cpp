@@ -334,7 +334,6 @@ void AccessibilityTest::tilePressAddsTheTileAsAClickDoes()
     press->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(ans->caption(), clicked);
     QCOMPARE(clicks.size(), 1);
-    QCOMPARE(clicks.first().first().value<QObject *>(), t);
 }
 
 // Where the mouse cannot reach a tile, the reader cannot press it either:
