@@ -7,12 +7,18 @@
 #include <optional>
 
 // Controls that paint themselves: labels, shapes and images (graphic) and
-// panels (windowed). They take the mouse presses that land on them, so an
-// unbound label never passes a press on to the panel below it, and they
-// raise a click only for a left press and release over themselves; the
-// second press of a double click raises none, except on controls that count
-// every press (the answer-pad tiles). Touch taps reach them as the mouse
-// presses Qt makes of them.
+// panels (windowed). They are the program's own, not QLabel and QFrame,
+// because they behave as those cannot: a label or a panel is pressed like a
+// button (the tiles, the pads' reveal) without looking like one, a tile
+// counts the quick second press Qt takes for a double click, a symbol
+// caption shows the glyph its code selects, a panel's bevel and an outline
+// keep their one-pixel lines at any scale, and a screen reader hears each as
+// what it is. They take the mouse presses that land on them, so a label
+// never passes a press on to the panel below it, and they raise a click only
+// for a left press and release over themselves; the second press of a
+// double click raises none, except on controls that count every press (the
+// answer-pad tiles). Touch taps reach them as the mouse presses Qt makes of
+// them.
 class PaintedControl : public keyfocus::Keeper<QWidget>
 {
     Q_OBJECT
