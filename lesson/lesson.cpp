@@ -13,6 +13,13 @@ Timer closingTimer(Notation notation)
     return notation == Notation::Twelve ? Timer::Close12 : Timer::Close24;
 }
 
+// The string is made whole and moved in: assigned in place, GCC 12 warns
+// wrongly of an overlapping copy (-Wrestrict).
+void emptyAnswer(Pad &pad)
+{
+    pad.answer = std::string(exercise::EmptyAnswer);
+}
+
 } // namespace
 
 Pad::Phase Pad::phase() const
@@ -102,7 +109,7 @@ void Lesson::ask(exercise::RandomSource &random)
     m_askShown = false;
     for (Pad &pad : m_pads) {
         pad.hintShown = false;
-        pad.answer = exercise::EmptyAnswer;
+        emptyAnswer(pad);
         pad.mark = Mark::None;
         pad.cutOff = false;
     }
@@ -131,7 +138,7 @@ void Lesson::typeTile(Notation notation, std::string_view tile)
 void Lesson::deleteAnswers()
 {
     for (Pad &pad : m_pads)
-        pad.answer = exercise::EmptyAnswer;
+        emptyAnswer(pad);
 }
 
 bool Lesson::submit(Notation notation)
@@ -167,7 +174,7 @@ void Lesson::cancel(Notation notation)
     m_arrow = Arrow::None;
     m_askShown = true;
     pad.mark = Mark::None;
-    pad.answer = exercise::EmptyAnswer;
+    emptyAnswer(pad);
     pad.open = false;
 }
 

@@ -15,9 +15,10 @@ HourMinute split(int minute)
     return {m / 60, m % 60};
 }
 
+// n = 0..99
 std::string twoDigits(int n)
 {
-    return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+    return {char('0' + n / 10), char('0' + n % 10)};
 }
 
 } // namespace

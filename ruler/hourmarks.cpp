@@ -16,5 +16,7 @@ std::string tim24str(int i)
 {
     if (i == 24)
         return "00:00";
-    return (i < 10 ? "0" : "") + std::to_string(i) + ":00";
+    std::string text = i < 10 ? "0" : "";
+    text += std::to_string(i);
+    return text + ":00";
 }

@@ -26,21 +26,21 @@ using Bind = void (*)(WindowControls &controls, QWidget *control);
 
 struct Font
 {
-    QString face;
-    int pixels;
-    QColor color;
+    QString face{};
+    int pixels = 0;
+    QColor color{};
 };
 
 struct Row
 {
-    QString name;
-    Kind kind;
-    QString parent;                  // empty: the window
-    QRect place;                     // left, top, width, height
-    QString caption;
-    std::optional<Font> font;        // none: the parent's
-    std::optional<QColor> fill;      // labels and panels with a fill of their own
-    std::optional<QColor> pen;       // shapes: outline colour
+    QString name{};
+    Kind kind{};
+    QString parent{};                // empty: the window
+    QRect place{};                   // left, top, width, height
+    QString caption{};
+    std::optional<Font> font{};      // none: the parent's
+    std::optional<QColor> fill{};    // labels and panels with a fill of their own
+    std::optional<QColor> pen{};     // shapes: outline colour
     int penWidth = 1;
     int bevel = 1;                   // panels: raised bevel width, 0 for none
     bool autoSize = true;            // labels
@@ -51,12 +51,12 @@ struct Row
     bool enabled = true;
     bool checked = false;            // radio buttons and the check box
     int tabOrder = -1;               // windowed controls, within the parent
-    QString picture;                 // images: resource of a picture fitted to the box
-    QSize pictureSize;               // its size in pixels
-    QString prefitted;               // and a copy of it fitted to the box at 96 DPI, bare pixels
-    QString description;             // read out while the control has no caption
-    QString labelledBy;              // a screen reader names the control by this label's text
-    QStringList describedBy;         // ... and describes it by these controls' texts
+    QString picture{};               // images: resource of a picture fitted to the box
+    QSize pictureSize{};             // its size in pixels
+    QString prefitted{};             // and a copy of it fitted to the box at 96 DPI, bare pixels
+    QString description{};           // read out while the control has no caption
+    QString labelledBy{};            // a screen reader names the control by this label's text
+    QStringList describedBy{};       // ... and describes it by these controls' texts
     Bind bind = nullptr;             // where the window's code finds it, if it uses it
 };
 
