@@ -18,17 +18,20 @@ const QString KaiFace = Kai;
 const QString MingFace = Ming;
 const QString SansFace = Arial;
 const QString SerifFace = TimesNewRoman;
+const QString TahomaFace = Tahoma;
 const QString SymbolFace = Symbol;
-const QString ChineseFallback = QStringLiteral("Microsoft JhengHei");
+const QString ChineseFallback = JhengHei;
 // The symbol face's own glyphs, selected by the caption's codes.
 constexpr bool NativeSymbols = true;
 #else
-// Free faces from Debian stand in for the layout's.
-const QString KaiFace = QStringLiteral("AR PL UKai TW");
-const QString MingFace = QStringLiteral("AR PL UMing TW");
-const QString SansFace = QStringLiteral("Liberation Sans");
-const QString SerifFace = QStringLiteral("Liberation Serif");
-const QString SymbolFace = QStringLiteral("DejaVu Sans");
+// Free faces from Debian stand in for the layout's; Tahoma's is Wine's own,
+// which systemfonts.h loads.
+const QString KaiFace = standin::Kai;
+const QString MingFace = standin::Ming;
+const QString SansFace = standin::Arial;
+const QString SerifFace = standin::TimesNewRoman;
+const QString TahomaFace = standin::Tahoma;
+const QString SymbolFace = standin::Symbol;
 const QString ChineseFallback;
 // The stand-in draws the symbols from their Unicode equivalents.
 constexpr bool NativeSymbols = false;
@@ -51,8 +54,8 @@ QStringList installedFaces(const QString &family)
         faces = {SansFace, MingFace};
     else if (family == TimesNewRoman)
         faces = {SerifFace};
-    else if (family == Tahoma) // installed under its own name; where it is missing, Sans stands in
-        faces = {Tahoma, SansFace, MingFace};
+    else if (family == Tahoma) // where it is missing, Sans stands in
+        faces = {TahomaFace, SansFace, MingFace};
     else if (family == Symbol)
         return {SymbolFace};
     else

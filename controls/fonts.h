@@ -1,5 +1,10 @@
 #pragma once
 
+// The faces' names: fonts::Kai, Ming, Arial, TimesNewRoman, Tahoma and
+// Symbol (Wingdings) as the window's layout names them, JhengHei, and their
+// stand-ins in fonts::standin, all from resources/fonts.tsv.
+#include "fontfaces.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
@@ -7,13 +12,6 @@
 // Font faces named by the window's layout, mapped in this one place to the
 // faces installed: on Windows its own, elsewhere free faces from Debian.
 namespace fonts {
-
-inline const QString Kai = QStringLiteral("DFKai-SB");
-inline const QString Ming = QStringLiteral("PMingLiU");
-inline const QString Arial = QStringLiteral("Arial");
-inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
-inline const QString Tahoma = QStringLiteral("Tahoma");
-inline const QString Symbol = QStringLiteral("Wingdings");
 
 // Loads the system's fonts if not yet done and registers the substitutes
 // with Qt. Safe to call more than once; must run after the QGuiApplication

@@ -69,8 +69,10 @@ for lib in Core Gui Widgets; do
   file=$(ldconfig -p | awk -v l="libQt6$lib.so.6" '$1 == l { print $NF; exit }')
   qt_packages+=("$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | head -n1 | cut -d: -f1)")
 done
-for pkg in fonts-arphic-ukai fonts-arphic-uming fonts-liberation2 fonts-wine fonts-dejavu-core \
-           libc6 libstdc++6 "${qt_packages[@]}"; do
+# The packages of the faces that stand in for the window's fonts.
+font_packages=$(awk -F'\t' '!/^#/ && NF { print $4 }' "$(dirname "$0")/../resources/fonts.tsv" | sort -u)
+[ -n "$font_packages" ] || bad "resources/fonts.tsv names no font packages"
+for pkg in $font_packages libc6 libstdc++6 "${qt_packages[@]}"; do
   grep -qxF "$pkg" <<<"$names" && ok "depends on $pkg" || bad "Depends lacks $pkg"
 done
 # The program sets Qt's high-DPI factor through Qt's private interface: dpkg-shlibdeps
