@@ -1,5 +1,5 @@
-// The control layer: click rules, the radio, check-box and
-// scroll-bar cascades, auto-size, picture fitting and font faces.
+// The control layer: click rules, the radio buttons, the check box's and the
+// scroll bar's signals, auto-size, picture fitting and font faces.
 #include "buttons.h"
 #include "controls.h"
 #include "fonts.h"

@@ -190,7 +190,7 @@ void DisplayTest::displayModes()
 
 void DisplayTest::clickOnCheckedButtonChangesNothing()
 {
-    m_form->ui.text12->setFontColor(Qt::red); // Display12 would turn it navy
+    m_form->ui.text12->setFontColor(Qt::red); // a redisplay would turn it navy
     click(m_form->ui.chinese);
     click(m_form->ui.showBoth);
     QCOMPARE(m_form->ui.text12->fontColor(), QColor(Qt::red));
