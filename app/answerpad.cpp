@@ -29,6 +29,7 @@ AnswerPad::AnswerPad(const AnswerPadParts &parts, QObject *parent)
 
 void AnswerPad::show(const lesson::Pad &pad)
 {
+    m_takesKeys = pad.phase() == lesson::Pad::Phase::Open;
     // A marked pad is cut off just above its buttons.
     m_parts.panel->resize(m_parts.panel->width(), pad.cutOff ? m_parts.submit->y() - 2 : m_fullHeight);
     m_parts.panel->setHidden(!pad.open);
@@ -46,11 +47,6 @@ void AnswerPad::show(const lesson::Pad &pad)
         m_parts.mark->setFontColor(layout::colors::Red);
         break;
     }
-}
-
-bool AnswerPad::takesKeys() const
-{
-    return !m_parts.panel->isHidden() && m_parts.panel->rect().contains(m_parts.submit->geometry());
 }
 
 bool AnswerPad::press(const exercise::PadKey &key, bool autoRepeat, const QObject *focus)

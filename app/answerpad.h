@@ -26,7 +26,7 @@ public:
     void show(const lesson::Pad &pad);
 
     // In view with its tiles and buttons: keys typed in the window are its own.
-    bool takesKeys() const;
+    bool takesKeys() const { return m_takesKeys; }
     // Presses what a key stands for, as a click on it does (a focused push
     // button keeps Return for itself). Returns whether the key was the pad's.
     bool press(const exercise::PadKey &key, bool autoRepeat, const QObject *focus);
@@ -42,4 +42,5 @@ signals:
 private:
     AnswerPadParts m_parts;
     int m_fullHeight;
+    bool m_takesKeys = false;
 };

@@ -201,7 +201,7 @@ void MainWindow::setUp()
     ui.rulerPicture->setGeometry(0, ui.rulerPicture->y(),
                                  ui.rulerPanel->width() - ui.rulerScrollBar->width() - 1, DayCanvas.height());
     drawRuler();
-    ui.rulerScrollBar->setRange(0, 1440);
+    ui.rulerScrollBar->setRange(0, lesson::DayEnd);
     ui.pointerBox->setGeometry(80, 15, 190, 30);
     ui.startButton->hide();
     const QRect ruler = ui.rulerPanel->geometry();
@@ -287,10 +287,8 @@ void MainWindow::render()
         ui.rulerSwitch->setChecked(l.rulerShown());
     }
     ui.rulerSwitch->setEnabled(!l.questionLocks());
-    if (!l.rulerShown() && ui.rulerCover->isHidden()) {
-        ui.rulerCover->show();
-        ui.rulerCover->raise();
-    }
+    if (!l.rulerShown() && ui.rulerCover->isHidden())
+        ui.rulerCover->raise(); // it comes to the front as it comes into view
     ui.rulerCover->setHidden(l.rulerShown());
     ui.scrollBanner->setHidden(!l.bannerShown());
 
@@ -299,11 +297,12 @@ void MainWindow::render()
     ui.text24->setCaption(QString::fromStdString(l.text(Notation::TwentyFour)));
     setFontPixels(ui.text12, fonts::pointsToPixels(english ? 64 : 48));
     ui.text12->setCaption(QString::fromStdString(l.text(Notation::Twelve)));
+    QAbstractButton *language = m_languages->button(int(l.language()));
     {
         const QSignalBlocker quiet(m_languages);
-        m_languages->button(int(l.language()))->setChecked(true);
+        language->setChecked(true);
     }
-    ui.languageFrame->move(m_languages->checkedButton()->x() - 20, ui.languageFrame->y());
+    ui.languageFrame->move(language->x() - 20, ui.languageFrame->y());
     ui.chinese->setEnabled(!l.questionLocks());
     ui.english->setEnabled(!l.questionLocks());
     {

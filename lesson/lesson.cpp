@@ -114,7 +114,7 @@ void Lesson::ask(exercise::RandomSource &random)
         pad.cutOff = false;
     }
 
-    const exercise::Question question = exercise::drawQuestion(random, 1440);
+    const exercise::Question question = exercise::drawQuestion(random, DayEnd);
     m_position = question.minute;
     m_minute = question.minute;
     m_pressedRow.reset();

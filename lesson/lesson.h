@@ -17,6 +17,9 @@ class RandomSource;
 // lesson holds after it. Plain C++: nothing here knows of widgets.
 namespace lesson {
 
+// The ruler's range: minutes 0 to 1440, the midnight that ends the day.
+inline constexpr int DayEnd = 1440;
+
 // The two notations; each has its time text and, over it, its answer pad.
 enum class Notation { Twelve, TwentyFour };
 
@@ -69,7 +72,7 @@ public:
 
     // --- What a user and the clock do ---
 
-    // The ruler's scroll bar moved to `position` (0..1440), which becomes the
+    // The ruler's scroll bar moved to `position` (0..DayEnd), which becomes the
     // minute; the pointer box goes back onto its line.
     void scrollTo(int position);
     // A press on the ruler's picture at `row`: the 5-minute mark at or above
