@@ -1,4 +1,5 @@
 // The time texts the window shows and the exercise marks against.
+#include "spokentime.h"
 #include "timetext.h"
 
 #include <QRegularExpression>
@@ -17,6 +18,9 @@ private slots:
     void everyMinuteHasItsOwnTexts();
     void marginsAreLimitedToTheDay_data();
     void marginsAreLimitedToTheDay();
+    void spokenForms_data();
+    void spokenForms();
+    void everyMinuteIsSpokenAsWritten();
 };
 
 void TimeTextTest::workedExamples_data()
@@ -120,6 +124,115 @@ void TimeTextTest::marginsAreLimitedToTheDay()
     QCOMPARE(Time12Text(minute, TextLanguage::English), Time12Text(limited, TextLanguage::English));
     QCOMPARE(Time12Text(minute, TextLanguage::Chinese), Time12Text(limited, TextLanguage::Chinese));
     QVERIFY(Time24Text(minute).find('-') == std::string::npos);
+}
+
+// What the speak buttons say: each row a rule of reading the written text aloud.
+void TimeTextTest::spokenForms_data()
+{
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("chinese12");
+    QTest::addColumn<QString>("english12");
+    QTest::addColumn<QString>("chinese24");
+    QTest::addColumn<QString>("english24");
+
+    QTest::newRow("opening midnight") << 0 << u"上午十二時零分"_s << "twelve a.m."
+                                      << u"零時零分"_s << "zero hundred";
+    QTest::newRow("one-digit minute after midnight") << 5 << u"上午十二時五分"_s << "twelve oh five a.m."
+                                                     << u"零時零五分"_s << "zero oh five";
+    QTest::newRow("ten past midnight") << 10 << u"上午十二時十分"_s << "twelve ten a.m."
+                                       << u"零時十分"_s << "zero ten";
+    QTest::newRow("one-digit hour on the hour") << 60 << u"上午一時零分"_s << "one a.m."
+                                                << u"一時零分"_s << "oh one hundred";
+    QTest::newRow("two as a numeral") << 122 << u"上午二時二分"_s << "two oh two a.m."
+                                      << u"二時零二分"_s << "oh two oh two";
+    QTest::newRow("nine oh five") << 545 << u"上午九時五分"_s << "nine oh five a.m."
+                                  << u"九時零五分"_s << "oh nine oh five";
+    QTest::newRow("nine thirty") << 570 << u"上午九時三十分"_s << "nine thirty a.m."
+                                 << u"九時三十分"_s << "oh nine thirty";
+    QTest::newRow("teens minute") << 614 << u"上午十時十四分"_s << "ten fourteen a.m."
+                                  << u"十時十四分"_s << "ten fourteen";
+    QTest::newRow("eleven fifty-nine") << 719 << u"上午十一時五十九分"_s << "eleven fifty-nine a.m."
+                                       << u"十一時五十九分"_s << "eleven fifty-nine";
+    QTest::newRow("noon") << 720 << u"下午十二時零分"_s << "twelve p.m."
+                          << u"十二時零分"_s << "twelve hundred";
+    QTest::newRow("after noon") << 741 << u"下午十二時二十一分"_s << "twelve twenty-one p.m."
+                                << u"十二時二十一分"_s << "twelve twenty-one";
+    QTest::newRow("thirteen") << 780 << u"下午一時零分"_s << "one p.m."
+                              << u"十三時零分"_s << "thirteen hundred";
+    QTest::newRow("twenty on the hour") << 1200 << u"下午八時零分"_s << "eight p.m."
+                                        << u"二十時零分"_s << "twenty hundred";
+    QTest::newRow("twenty-one thirty") << 1290 << u"下午九時三十分"_s << "nine thirty p.m."
+                                       << u"二十一時三十分"_s << "twenty-one thirty";
+    QTest::newRow("forty") << 1300 << u"下午九時四十分"_s << "nine forty p.m."
+                           << u"二十一時四十分"_s << "twenty-one forty";
+    QTest::newRow("last minute of the day") << 1439 << u"下午十一時五十九分"_s << "eleven fifty-nine p.m."
+                                            << u"二十三時五十九分"_s << "twenty-three fifty-nine";
+    QTest::newRow("closing midnight") << 1440 << u"上午十二時零分"_s << "twelve a.m."
+                                      << u"零時零分"_s << "zero hundred";
+    QTest::newRow("below the ruler") << 1445 << u"上午十二時零分"_s << "twelve a.m."
+                                     << u"零時零分"_s << "zero hundred";
+    QTest::newRow("above the ruler") << -30 << u"上午十二時零分"_s << "twelve a.m."
+                                     << u"零時零分"_s << "zero hundred";
+}
+
+void TimeTextTest::spokenForms()
+{
+    QFETCH(int, minute);
+    QFETCH(QString, chinese12);
+    QFETCH(QString, english12);
+    QFETCH(QString, chinese24);
+    QFETCH(QString, english24);
+    QCOMPARE(QString::fromStdString(Spoken12Text(minute, TextLanguage::Chinese)), chinese12);
+    QCOMPARE(QString::fromStdString(Spoken12Text(minute, TextLanguage::English)), english12);
+    QCOMPARE(QString::fromStdString(Spoken24Text(minute, TextLanguage::Chinese)), chinese24);
+    QCOMPARE(QString::fromStdString(Spoken24Text(minute, TextLanguage::English)), english24);
+}
+
+// Every minute, read back: the Chinese readings turned into digits again give
+// the written texts (so every hour and minute has its numerals), and no two
+// minutes of a day sound the same in either language.
+void TimeTextTest::everyMinuteIsSpokenAsWritten()
+{
+    const auto numeralsToDigits = [](QString text) {
+        static const QRegularExpression number(u"[零一二三四五六七八九十]+"_s);
+        static const QString digits = u"零一二三四五六七八九"_s;
+        QString out;
+        qsizetype last = 0;
+        for (auto it = number.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString n = m.captured();
+            int value = 0;
+            if (n == u"十"_s)
+                value = 10;
+            else if (n.size() > 1 && n.at(0) == u'十')
+                value = 10 + int(digits.indexOf(n.at(1)));
+            else if (n.size() > 1 && n.at(1) == u'十')
+                value = int(digits.indexOf(n.at(0))) * 10 + (n.size() > 2 ? int(digits.indexOf(n.at(2))) : 0);
+            else if (n.size() == 2) // 零五 for a written 05
+                value = int(digits.indexOf(n.at(1)));
+            else
+                value = int(digits.indexOf(n.at(0)));
+            out += text.mid(last, m.capturedStart() - last) + QString::number(value);
+            last = m.capturedEnd();
+        }
+        return out + text.mid(last);
+    };
+    QSet<QString> heard[4];
+    for (int m = 0; m < 1440; ++m) {
+        const QString t24 = QString::fromStdString(Time24Text(m));
+        QCOMPARE(numeralsToDigits(QString::fromStdString(Spoken12Text(m, TextLanguage::Chinese))),
+                 QString::fromStdString(Time12Text(m, TextLanguage::Chinese)));
+        QCOMPARE(numeralsToDigits(QString::fromStdString(Spoken24Text(m, TextLanguage::Chinese))),
+                 u"%1時%2分"_s.arg(t24.left(2).toInt()).arg(t24.mid(3).toInt()));
+        const QString spoken[] = {QString::fromStdString(Spoken12Text(m, TextLanguage::Chinese)),
+                                  QString::fromStdString(Spoken12Text(m, TextLanguage::English)),
+                                  QString::fromStdString(Spoken24Text(m, TextLanguage::Chinese)),
+                                  QString::fromStdString(Spoken24Text(m, TextLanguage::English))};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(!heard[i].contains(spoken[i]), qPrintable(spoken[i]));
+            heard[i].insert(spoken[i]);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TimeTextTest)
