@@ -13,6 +13,7 @@
 #include "messagebox.h"
 #include "padkeys.h"
 #include "pointer.h"
+#include "speakbuttons.h"
 #include "align.h"
 
 #include <QButtonGroup>
@@ -79,6 +80,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     layout::build(this, ui);
     m_pads = {new AnswerPad(ui.pad12, this), new AnswerPad(ui.pad24, this)};
+    m_speakButtons = new SpeakButtons(this, m_lesson, ui.english);
     const std::pair<lesson::Timer, int> intervals[] = {
         {lesson::Timer::Close12, 2500}, {lesson::Timer::Close24, 2500},
         {lesson::Timer::Hint, 2500}, {lesson::Timer::Banner, 5000}};
@@ -157,6 +159,11 @@ void MainWindow::placeOnScreen()
     if (!screen)
         return;
     move(layout::windowPlace(screen->geometry(), screen->virtualGeometry().topLeft()));
+}
+
+void MainWindow::setSpeaker(Speaker *speaker)
+{
+    m_speakButtons->setSpeaker(speaker);
 }
 
 void MainWindow::setRandomSource(std::unique_ptr<exercise::RandomSource> random)
@@ -331,6 +338,7 @@ void MainWindow::render()
         hint->setCaption(pad.hintWords ? HintText : QString());
         hint->setHidden(!pad.hintShown);
     }
+    m_speakButtons->show();
     renderTimers();
 }
 

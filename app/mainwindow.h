@@ -11,6 +11,8 @@
 #include <memory>
 
 class AnswerPad;
+class SpeakButtons;
+class Speaker;
 class QButtonGroup;
 class QTimer;
 class QWindow;
@@ -42,6 +44,10 @@ public:
     // A day drawn ahead that the set-up shows instead of drawing its own,
     // where it fits the canvas.
     void setDrawnDay(std::future<QImage> day);
+
+    // The engine the speak buttons say the time texts with; without one
+    // they stay disabled.
+    void setSpeaker(Speaker *speaker);
 
     // What the window shows.
     const lesson::Lesson &lesson() const { return m_lesson; }
@@ -81,6 +87,7 @@ private:
 
     lesson::Lesson m_lesson;
     std::array<AnswerPad *, 2> m_pads{};
+    SpeakButtons *m_speakButtons = nullptr;
     QButtonGroup *m_languages = nullptr;
     QButtonGroup *m_modes = nullptr;
     std::array<QTimer *, 4> m_timers{};

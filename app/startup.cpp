@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "scaling.h"
 #include "mainwindow.h"
+#include "speaker.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -72,9 +73,11 @@ std::unique_ptr<MainWindow> Startup::showWindow()
     form->placeOnScreen();
     form->show();
     form->activateWindow();
-    // Decoding the icon waits until the first frame is on screen.
-    afterFirstFrame(form.get(), [] {
+    // Decoding the icon, and starting the speech engine, wait until the
+    // first frame is on screen.
+    afterFirstFrame(form.get(), [window = form.get()] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/timeruler/icons/icon-256.png")));
+        window->setSpeaker(speech::makeSpeaker(window));
     });
     return form;
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "lesson.h"
+
+#include <QObject>
+#include <array>
+#include <optional>
+
+class Speaker;
+class TButton;
+class QWidget;
+
+// The two speak buttons, one beside each time text's heading, where they
+// cover nothing of the window. Each says its time text aloud, as a teacher
+// reads it, in the lesson's language. A button is disabled while its text is
+// covered (a pupil would hear the answer) and while no voice can say it, and
+// its tooltip then says why. F2 presses the 12-hour one, F4 the 24-hour one.
+class SpeakButtons : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `lesson` is the window's, shown by show(); the buttons join the tab
+    // order after `before`.
+    SpeakButtons(QWidget *window, const lesson::Lesson &lesson, QWidget *before);
+
+    // The engine the texts go to; none leaves the buttons disabled.
+    void setSpeaker(Speaker *speaker);
+    // Brings the buttons up to date with the lesson; a text that became
+    // covered while it was being said is cut short.
+    void show();
+
+    TButton *button(lesson::Notation notation) const { return m_buttons[index(notation)]; }
+
+private:
+    static std::size_t index(lesson::Notation notation) { return notation == lesson::Notation::Twelve ? 0 : 1; }
+    void say(lesson::Notation notation);
+
+    const lesson::Lesson &m_lesson;
+    Speaker *m_speaker = nullptr;
+    std::array<TButton *, 2> m_buttons{};
+    std::optional<lesson::Notation> m_speaking;
+};

@@ -1,0 +1,237 @@
+// The speak buttons beside the time texts, with an engine that records what
+// it is asked to say: their places, names and keys, what they say, and that
+// a covered answer is never said.
+#include "formfixture.h"
+#include "speaker.h"
+#include "spokentime.h"
+
+#include <QAccessible>
+
+using namespace Qt::StringLiterals;
+using lesson::Notation;
+
+namespace {
+
+class RecordingSpeaker : public Speaker
+{
+public:
+    using Speaker::Speaker;
+    void say(const QString &text, TextLanguage language) override { said.append({text, language}); }
+    void stop() override { ++stops; }
+    QString unavailable(TextLanguage language) const override { return missing.value(language); }
+
+    QList<std::pair<QString, TextLanguage>> said;
+    int stops = 0;
+    QHash<TextLanguage, QString> missing;
+};
+
+} // namespace
+
+class SpeakButtonsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_form = showForm();
+        m_speaker = new RecordingSpeaker(m_form.get());
+        m_form->setSpeaker(m_speaker);
+    }
+    void cleanup() { m_form.reset(); }
+
+    void placesNamesAndKeys_data();
+    void placesNamesAndKeys();
+    void coverNothing();
+    void sayTheTextInView_data();
+    void sayTheTextInView();
+    void coveredTextIsNeverSaid_data();
+    void coveredTextIsNeverSaid();
+    void coveringCutsSpeechShort();
+    void languageWithoutVoice();
+    void noEngineLeavesTheLessonAsItWas();
+
+private:
+    QAbstractButton *button(const char *name) const
+    {
+        auto *b = m_form->findChild<QAbstractButton *>(QLatin1String(name));
+        Q_ASSERT(b);
+        return b;
+    }
+    std::unique_ptr<MainWindow> m_form;
+    RecordingSpeaker *m_speaker = nullptr;
+};
+
+void SpeakButtonsTest::placesNamesAndKeys_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<int>("key");
+    QTest::newRow("12-hour") << "say12" << QRect(420, 290, 40, 40) << u"讀出12小時制時間"_s << int(Qt::Key_F2);
+    QTest::newRow("24-hour") << "say24" << QRect(1200, 290, 40, 40) << u"讀出24小時制時間"_s << int(Qt::Key_F4);
+}
+
+void SpeakButtonsTest::placesNamesAndKeys()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, accessibleName);
+    QFETCH(int, key);
+    QAbstractButton *b = button(qPrintable(name));
+    QCOMPARE(b->geometry(), place);
+    QVERIFY(b->isVisible());
+    QVERIFY(b->isEnabled());
+    QCOMPARE(b->shortcut(), QKeySequence(key));
+    QVERIFY2(b->toolTip().contains(QKeySequence(key).toString()), qPrintable(b->toolTip()));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->text(QAccessible::Name), accessibleName);
+    QVERIFY(b->focusPolicy() & Qt::TabFocus);
+}
+
+// Neither button lies over another control of the window, whether the pads
+// are closed or open.
+void SpeakButtonsTest::coverNothing()
+{
+    const QList<QAbstractButton *> speak = {button("say12"), button("say24")};
+    for (QAbstractButton *mode : {m_form->ui.showBoth, m_form->ui.showOnly12, m_form->ui.showOnly24}) {
+        click(mode);
+        for (QAbstractButton *b : speak) {
+            for (QObject *o : m_form->children()) {
+                auto *w = qobject_cast<QWidget *>(o);
+                if (!w || w == b || w->isHidden() || speak.contains(w))
+                    continue;
+                // The window's own title bar and outline are not in the way.
+                if (w->geometry().contains(QRect(0, 33, 1280, 866)))
+                    continue;
+                QVERIFY2(!w->geometry().intersects(b->geometry()),
+                         qPrintable(b->objectName() + u" covers "_s + w->objectName()));
+            }
+        }
+    }
+}
+
+void SpeakButtonsTest::sayTheTextInView_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Chinese 12-hour, click") << false << 570 << "say12" << false << u"上午九時三十分"_s;
+    QTest::newRow("Chinese 24-hour, F4") << false << 1290 << "say24" << true << u"二十一時三十分"_s;
+    QTest::newRow("English 12-hour, F2") << true << 545 << "say12" << true << u"nine oh five a.m."_s;
+    QTest::newRow("English 24-hour, click") << true << 1290 << "say24" << false << u"twenty-one thirty"_s;
+    QTest::newRow("closing midnight") << true << 1440 << "say12" << false << u"twelve a.m."_s;
+}
+
+void SpeakButtonsTest::sayTheTextInView()
+{
+    QFETCH(bool, english);
+    QFETCH(int, minute);
+    QFETCH(QString, name);
+    QFETCH(bool, byKey);
+    QFETCH(QString, said);
+    if (english)
+        click(m_form->ui.english);
+    m_form->ui.rulerScrollBar->setValue(minute);
+    QAbstractButton *b = button(qPrintable(name));
+    if (byKey)
+        QTest::keyClick(m_form->windowHandle(), b->shortcut()[0].key());
+    else
+        click(b);
+    // A key shows the button pressed for a moment, as Qt does, and then clicks it.
+    QTRY_COMPARE(m_speaker->said.size(), 1);
+    QCOMPARE(m_speaker->said.first().first, said);
+    QCOMPARE(m_speaker->said.first().second, english ? TextLanguage::English : TextLanguage::Chinese);
+}
+
+void SpeakButtonsTest::coveredTextIsNeverSaid_data()
+{
+    QTest::addColumn<bool>("only12");
+    QTest::addColumn<QString>("covered");
+    QTest::addColumn<QString>("inView");
+    QTest::newRow("only 12-hour shown") << true << "say24" << "say12";
+    QTest::newRow("only 24-hour shown") << false << "say12" << "say24";
+}
+
+// While a pad covers its text, the text's button is disabled, says why, and
+// neither a click nor its key says anything; once the pad is pressed away
+// the text is in view and can be said.
+void SpeakButtonsTest::coveredTextIsNeverSaid()
+{
+    QFETCH(bool, only12);
+    QFETCH(QString, covered);
+    QFETCH(QString, inView);
+    click(only12 ? m_form->ui.showOnly12 : m_form->ui.showOnly24);
+    QAbstractButton *b = button(qPrintable(covered));
+    QVERIFY(!b->isEnabled());
+    QVERIFY2(b->toolTip().contains(u"蓋著"_s), qPrintable(b->toolTip()));
+    click(b);
+    QTest::keyClick(m_form->windowHandle(), b->shortcut()[0].key());
+    QVERIFY(!b->isDown()); // no click on its way either
+    QVERIFY(m_speaker->said.isEmpty());
+    QVERIFY(button(qPrintable(inView))->isEnabled());
+
+    // A press on the pad reveals the answer.
+    const AnswerPadParts &pad = covered == u"say12"_s ? m_form->ui.pad12 : m_form->ui.pad24;
+    QTest::mouseClick(pad.panel, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(b->isEnabled());
+    click(b);
+    QCOMPARE(m_speaker->said.size(), 1);
+}
+
+// A question covering the text being said cuts it short.
+void SpeakButtonsTest::coveringCutsSpeechShort()
+{
+    click(button("say24"));
+    emit m_speaker->speakingChanged(true);
+    QCOMPARE(m_speaker->stops, 0);
+    click(m_form->ui.showOnly12);
+    QCOMPARE(m_speaker->stops, 1);
+    // What is still in view goes on being said.
+    click(m_form->ui.showBoth);
+    click(button("say12"));
+    click(m_form->ui.showOnly12);
+    QCOMPARE(m_speaker->stops, 1);
+}
+
+void SpeakButtonsTest::languageWithoutVoice()
+{
+    m_speaker->missing.insert(TextLanguage::English, u"這台電腦沒有英文語音，不能讀出時間"_s);
+    emit m_speaker->voicesFound();
+    QVERIFY(button("say12")->isEnabled());
+    click(m_form->ui.english);
+    for (const char *name : {"say12", "say24"}) {
+        QVERIFY(!button(name)->isEnabled());
+        QCOMPARE(button(name)->toolTip(), m_speaker->missing.value(TextLanguage::English));
+    }
+    click(m_form->ui.chinese);
+    QVERIFY(button("say24")->isEnabled());
+}
+
+// Without an engine the buttons are disabled and say why; the lesson runs
+// as ever.
+void SpeakButtonsTest::noEngineLeavesTheLessonAsItWas()
+{
+    m_form = showForm();
+    m_form->setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{90, 0, 0}));
+    for (const char *name : {"say12", "say24"}) {
+        QVERIFY(!button(name)->isEnabled());
+        QCOMPARE(button(name)->toolTip(), speech::noEngine());
+    }
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_F2);
+    m_form->ui.rulerScrollBar->setValue(600);
+    QCOMPARE(m_form->ui.text24->caption(), u"10:00"_s);
+    click(m_form->ui.showOnly12);
+    click(m_form->ui.pad24.cancel);
+    QVERIFY(m_form->ui.askButton->isVisible());
+    click(m_form->ui.askButton);
+    QVERIFY(m_form->lesson().pad(Notation::TwentyFour).open || m_form->lesson().pad(Notation::Twelve).open);
+    QVERIFY(!button("say12")->isEnabled());
+}
+
+QTEST_MAIN(SpeakButtonsTest)
+#include "tst_speakbuttons.moc"
