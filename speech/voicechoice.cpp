@@ -31,7 +31,10 @@ qsizetype chooseVoice(const QList<VoiceInfo> &voices, TextLanguage language)
     int bestRank = 0;
     for (qsizetype i = 0; i < voices.size(); ++i) {
         const int r = rank(voices[i], language);
-        if (r >= 0 && (best < 0 || r < bestRank)) {
+        // Of voices alike, the shortest name is the plainest: "English
+        // (America)" before "English (Caribbean)", listed under en_US too.
+        if (r >= 0 && (best < 0 || r < bestRank
+                       || (r == bestRank && voices[i].name.size() < voices[best].name.size()))) {
             best = i;
             bestRank = r;
         }

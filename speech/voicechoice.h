@@ -21,7 +21,7 @@ struct VoiceInfo
 // Mandarin whatever its locale (espeak-ng's, which Qt 6.4 lists under none);
 // Cantonese (zh_HK, yue) would read the numerals in another tongue. English
 // takes en_US, then en_GB, then any English. Plain voices go before their
-// variants ("name+variant").
+// variants ("name+variant"), and a shorter name before a longer one.
 qsizetype chooseVoice(const QList<VoiceInfo> &voices, TextLanguage language);
 
 } // namespace speech

@@ -29,10 +29,13 @@ void VoiceChoiceTest::choose_data()
                             {u"Chinese (Mandarin, latin as English)+Alex"_s, c},
                             {u"Chinese (Mandarin, latin as English)"_s, c},
                             {u"Hakka Chinese"_s, c},
+                            {u"Chinese (Mandarin, latin as Pinyin)"_s, c},
                             {u"English (Caribbean)"_s, QLocale(u"en_US"_s)},
+                            {u"English (America)"_s, QLocale(u"en_US"_s)},
+                            {u"English (America, New York City)"_s, QLocale(u"en_US"_s)},
                             {u"English (Great Britain)"_s, QLocale(u"en_GB"_s)},
                             {u"Chinese (Cantonese)"_s, QLocale(u"yue_HK"_s)}}
-        << 2 << 4;
+        << 4 << 6;
     // Windows with the voices of Taiwan, Hong Kong and the UK.
     QTest::newRow("Windows zh-TW, zh-HK, en-GB")
         << QList<VoiceInfo>{{u"Microsoft Tracy"_s, QLocale(u"zh_HK"_s)},
