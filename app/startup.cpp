@@ -70,14 +70,16 @@ std::unique_ptr<MainWindow> Startup::showWindow()
     std::future<QImage> day = std::async(std::launch::async, MainWindow::drawDay, screen ? screen->devicePixelRatio() : 1.0);
     auto form = std::make_unique<MainWindow>();
     form->setDrawnDay(std::move(day));
+    Speaker *speaker = speech::makeSpeaker(form.get());
+    form->setSpeaker(speaker);
     form->placeOnScreen();
     form->show();
     form->activateWindow();
     // Decoding the icon, and starting the speech engine, wait until the
     // first frame is on screen.
-    afterFirstFrame(form.get(), [window = form.get()] {
+    afterFirstFrame(form.get(), [speaker] {
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/timeruler/icons/icon-256.png")));
-        window->setSpeaker(speech::makeSpeaker(window));
+        speaker->start();
     });
     return form;
 }

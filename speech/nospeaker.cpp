@@ -7,6 +7,7 @@ class NoSpeaker : public Speaker
 {
 public:
     using Speaker::Speaker;
+    void start() override {}
     void say(const QString &, TextLanguage) override {}
     void stop() override {}
     QString unavailable(TextLanguage) const override { return speech::noEngine(); }

@@ -110,12 +110,24 @@ public:
             emit voicesFound();
         });
         connect(m_engine, &Engine::speakingChanged, this, &Speaker::speakingChanged);
+    }
+
+    void start() override
+    {
+        if (m_started)
+            return;
+        m_started = true;
         m_thread->start(QThread::LowPriority);
         QMetaObject::invokeMethod(m_engine, &Engine::start);
     }
 
     ~QtSpeaker() override
     {
+        if (!m_started) {
+            delete m_engine;
+            delete m_thread;
+            return;
+        }
         // The engine stops speaking as it goes, with its thread.
         m_thread->quit();
         if (m_thread->wait(QDeadlineTimer(3000)))
@@ -127,6 +139,7 @@ public:
 
     void say(const QString &text, TextLanguage language) override
     {
+        start();
         QMetaObject::invokeMethod(m_engine, [engine = m_engine, text, language] { engine->say(text, language); });
     }
 
@@ -138,6 +151,7 @@ private:
     QThread *m_thread;
     Engine *m_engine;
     std::array<QString, 2> m_missing;
+    bool m_started = false;
 };
 
 } // namespace

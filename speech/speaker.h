@@ -15,6 +15,9 @@ class Speaker : public QObject
 public:
     using QObject::QObject;
 
+    // Starts the engine, where say() has not already: until then the
+    // speaker costs nothing but its making.
+    virtual void start() = 0;
     // Says `text`, cutting short whatever was being said. Returns at once.
     virtual void say(const QString &text, TextLanguage language) = 0;
     // Stops at once whatever is being said.
@@ -31,8 +34,9 @@ signals:
 
 namespace speech {
 
-// The system's speech engine, started on a thread of its own so that its
-// start (a speech server launched, voices listed) never holds the window up.
+// The system's speech engine, which starts on a thread of its own, so that
+// its start (a speech server launched, voices listed) never holds the window
+// up.
 Speaker *makeSpeaker(QObject *parent);
 
 // Why nothing can be spoken on a system without an engine.

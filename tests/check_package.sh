@@ -65,7 +65,7 @@ names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *(.*//')
 # The Qt libraries by the names of the packages that hold them here (Debian 13
 # renamed them for 64-bit time: libqt6core6t64).
 qt_packages=()
-for lib in Core Gui Widgets; do
+for lib in Core Gui Widgets TextToSpeech; do
   file=$(ldconfig -p | awk -v l="libQt6$lib.so.6" '$1 == l { print $NF; exit }')
   qt_packages+=("$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | head -n1 | cut -d: -f1)")
 done
@@ -74,6 +74,12 @@ font_packages=$(awk -F'\t' '!/^#/ && NF { print $4 }' "$(dirname "$0")/../resour
 [ -n "$font_packages" ] || bad "resources/fonts.tsv names no font packages"
 for pkg in $font_packages libc6 libstdc++6 "${qt_packages[@]}"; do
   grep -qxF "$pkg" <<<"$names" && ok "depends on $pkg" || bad "Depends lacks $pkg"
+done
+# Recommends: what makes it speak on a bare system.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for pkg in qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng; do
+  tr ',' '\n' <<<"$recommends" | sed 's/^ *//; s/ *(.*//' | grep -qxF "$pkg" \
+    && ok "recommends $pkg" || bad "Recommends lacks $pkg"
 done
 # The program sets Qt's high-DPI factor through Qt's private interface: dpkg-shlibdeps
 # must tie it to the very Qt it was built with, through the ABI its Qt Core

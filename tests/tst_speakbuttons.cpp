@@ -16,6 +16,7 @@ class RecordingSpeaker : public Speaker
 {
 public:
     using Speaker::Speaker;
+    void start() override {}
     void say(const QString &text, TextLanguage language) override { said.append({text, language}); }
     void stop() override { ++stops; }
     QString unavailable(TextLanguage language) const override { return missing.value(language); }

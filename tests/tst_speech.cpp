@@ -79,6 +79,7 @@ void SpeechTest::initTestCase()
     started.start();
     m_speaker = speech::makeSpeaker(this);
     QSignalSpy found(m_speaker, &Speaker::voicesFound);
+    m_speaker->start();
     QVERIFY(found.wait(30000));
     qInfo("the engine started and chose its voices in %lld ms", started.elapsed());
 }
