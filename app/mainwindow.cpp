@@ -80,7 +80,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     layout::build(this, ui);
     m_pads = {new AnswerPad(ui.pad12, this), new AnswerPad(ui.pad24, this)};
-    m_speakButtons = new SpeakButtons(this, m_lesson, ui.english);
+    m_speakButtons = new SpeakButtons(this, m_lesson);
     const std::pair<lesson::Timer, int> intervals[] = {
         {lesson::Timer::Close12, 2500}, {lesson::Timer::Close24, 2500},
         {lesson::Timer::Hint, 2500}, {lesson::Timer::Banner, 5000}};

@@ -69,7 +69,7 @@ const Place Places[] = {
 
 } // namespace
 
-SpeakButtons::SpeakButtons(QWidget *window, const lesson::Lesson &lesson, QWidget *before)
+SpeakButtons::SpeakButtons(QWidget *window, const lesson::Lesson &lesson)
     : QObject(window)
     , m_lesson(lesson)
 {
@@ -82,8 +82,6 @@ SpeakButtons::SpeakButtons(QWidget *window, const lesson::Lesson &lesson, QWidge
         button->setShortcut(p.key);
         button->setAccessibleName(p.accessibleName);
         button->setEnabled(false);
-        QWidget::setTabOrder(before, button);
-        before = button;
         connect(button, &QAbstractButton::clicked, this, [this, notation = p.notation] { say(notation); });
         m_buttons[index(p.notation)] = button;
     }

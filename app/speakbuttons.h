@@ -20,9 +20,10 @@ class SpeakButtons : public QObject
     Q_OBJECT
 
 public:
-    // `lesson` is the window's, shown by show(); the buttons join the tab
-    // order after `before`.
-    SpeakButtons(QWidget *window, const lesson::Lesson &lesson, QWidget *before);
+    // `lesson` is the window's, shown by show(). Made after the window's
+    // other controls, the buttons come last in its tab order, so that Tab
+    // reaches everything else as before.
+    SpeakButtons(QWidget *window, const lesson::Lesson &lesson);
 
     // The engine the texts go to; none leaves the buttons disabled.
     void setSpeaker(Speaker *speaker);

@@ -39,7 +39,10 @@ namespace speech {
 // up.
 Speaker *makeSpeaker(QObject *parent);
 
-// Why nothing can be spoken on a system without an engine.
+// Why a time cannot be spoken, for the tooltips: no engine at all, no voice
+// for the language, or an engine that failed (with the engine's words).
 QString noEngine();
+QString noVoice(TextLanguage language);
+QString engineFailed(const QString &why);
 
 } // namespace speech

@@ -44,6 +44,7 @@ private slots:
     void placesNamesAndKeys_data();
     void placesNamesAndKeys();
     void coverNothing();
+    void lastInTabOrder();
     void sayTheTextInView_data();
     void sayTheTextInView();
     void coveredTextIsNeverSaid_data();
@@ -112,6 +113,22 @@ void SpeakButtonsTest::coverNothing()
             }
         }
     }
+}
+
+// Tab reaches the window's controls as it always did, then the two buttons,
+// then comes round to the scroll bar again.
+void SpeakButtonsTest::lastInTabOrder()
+{
+    QCOMPARE(QApplication::focusWidget(), m_form->ui.rulerScrollBar);
+    QWidgetList reached;
+    for (int i = 0; i < 40 && (reached.isEmpty() || QApplication::focusWidget() != m_form->ui.rulerScrollBar); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    QCOMPARE(reached.last(), m_form->ui.rulerScrollBar);
+    QVERIFY(reached.size() >= 3);
+    QCOMPARE(reached.at(reached.size() - 3), button("say12"));
+    QCOMPARE(reached.at(reached.size() - 2), button("say24"));
 }
 
 void SpeakButtonsTest::sayTheTextInView_data()

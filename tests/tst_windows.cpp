@@ -80,6 +80,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void windowMatchesTheLinuxBuild();
+    void speakButtons();
     void keyboardLesson();
     void buttonFramesBelowScaleOne_data();
     void buttonFramesBelowScaleOne();
@@ -146,6 +147,27 @@ void WindowsTest::windowMatchesTheLinuxBuild()
                                 .arg(p.what).arg(p.at.x()).arg(p.at.y())
                                 .arg(shown.pixelColor(p.at).name(), reference.pixelColor(p.at).name())));
     QVERIFY2(ready, "the 12-hour or the 24-hour text is missing");
+}
+
+// The speak buttons are there beside the headings, and F2 and F4 neither
+// crash nor hang the program: it goes on to the keyboard lesson. Wine's
+// SAPI lists one voice, of no language, that cannot speak: the buttons then
+// end up disabled, their icons grey.
+void WindowsTest::speakButtons()
+{
+    QVERIFY(m_windows.state() == QProcess::Running);
+    const QRect icons[] = {{426, 296, 28, 28}, {1206, 296, 28, 28}};
+    const auto isDark = [](const QColor &c) { return c.lightness() < 60; };
+    const auto isGrey = [](const QColor &c) { return c.lightness() >= 60 && c.lightness() < 200 && c.saturation() < 30; };
+    for (const char *k : {"F2", "F4"})
+        key(k);
+    QVERIFY(m_shots->waitFor("speak-disabled", [&](const QImage &s) {
+        for (const QRect &icon : icons)
+            if (countPixels(s, icon, isDark) > 0 || countPixels(s, icon, isGrey) < 30)
+                return false;
+        return true;
+    }, 20000));
+    QVERIFY(m_windows.state() == QProcess::Running);
 }
 
 // Only the 24-hour text, chosen with the arrows; the 12-hour answer typed

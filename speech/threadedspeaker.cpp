@@ -1,0 +1,64 @@
+#include "threadedspeaker.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace speech {
+
+ThreadedSpeaker::ThreadedSpeaker(Engine *engine, QObject *parent)
+    : Speaker(parent)
+    , m_thread(new QThread)
+    , m_engine(engine)
+{
+    m_thread->setObjectName(QStringLiteral("speech"));
+    m_engine->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
+    connect(m_engine, &Engine::started, this, [this](const QString &chinese, const QString &english) {
+        m_missing = {chinese, english};
+        emit voicesFound();
+    });
+    connect(m_engine, &Engine::speakingChanged, this, &Speaker::speakingChanged);
+}
+
+ThreadedSpeaker::~ThreadedSpeaker()
+{
+    if (!m_started) {
+        delete m_engine;
+        delete m_thread;
+        return;
+    }
+    // The engine stops speaking as it goes, with its thread.
+    m_thread->quit();
+    if (m_thread->wait(QDeadlineTimer(3000)))
+        delete m_thread;
+    // Otherwise the engine is stuck starting (a speech server that never
+    // answers): the program does not wait for it, and its thread ends with
+    // the process.
+}
+
+void ThreadedSpeaker::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_thread->start(QThread::LowPriority);
+    QMetaObject::invokeMethod(m_engine, &Engine::start);
+}
+
+void ThreadedSpeaker::say(const QString &text, TextLanguage language)
+{
+    start();
+    QMetaObject::invokeMethod(m_engine, [engine = m_engine, text, language] { engine->say(text, language); });
+}
+
+void ThreadedSpeaker::stop()
+{
+    QMetaObject::invokeMethod(m_engine, &Engine::stop);
+}
+
+QString ThreadedSpeaker::unavailable(TextLanguage language) const
+{
+    return m_missing[language == TextLanguage::Chinese ? 0 : 1];
+}
+
+} // namespace speech

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "speaker.h"
+
+#include <array>
+
+class QThread;
+
+namespace speech {
+
+// An engine that speaks on the speech thread: every call comes there.
+class Engine : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Starts the engine and chooses a voice for each language, then emits
+    // started(); a failure is a reason in place of a voice.
+    virtual void start() = 0;
+    // Says `text` in the voice of `language`, cutting short what went before.
+    virtual void say(const QString &text, TextLanguage language) = 0;
+    virtual void stop() = 0;
+
+signals:
+    // Why each language cannot be spoken, or an empty string where it can.
+    void started(const QString &chinese, const QString &english);
+    void speakingChanged(bool speaking);
+};
+
+// The speaker the window holds: it hands each request to its engine on a
+// thread of the engine's own, so that an engine's start (a speech server
+// launched, voices listed) and its speaking never hold the window up.
+class ThreadedSpeaker : public Speaker
+{
+public:
+    // Takes `engine`, which starts with the thread, when asked to.
+    ThreadedSpeaker(Engine *engine, QObject *parent);
+    ~ThreadedSpeaker() override;
+
+    void start() override;
+    void say(const QString &text, TextLanguage language) override;
+    void stop() override;
+    QString unavailable(TextLanguage language) const override;
+
+private:
+    QThread *m_thread;
+    Engine *m_engine;
+    std::array<QString, 2> m_missing;
+    bool m_started = false;
+};
+
+} // namespace speech
