@@ -18,7 +18,8 @@ const QString ScaleOption = QStringLiteral("scale");
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Teaches how 12-hour time maps to 24-hour time."));
+        QStringLiteral("Teaches how 12-hour time maps to 24-hour time.\n\n"
+                       "Keys: F2 says the 12-hour time aloud, F4 the 24-hour time."));
     // Qt's own help option would also offer --help-all with Qt's options,
     // which this command line does not take (they come through the
     // environment, as QT_QPA_PLATFORM and QT_SCALE_FACTOR).

@@ -2,6 +2,7 @@
 // it is asked to say: their places, names and keys, what they say, and that
 // a covered answer is never said.
 #include "formfixture.h"
+#include "options.h"
 #include "speaker.h"
 #include "spokentime.h"
 
@@ -86,6 +87,7 @@ void SpeakButtonsTest::placesNamesAndKeys()
     QVERIFY(b->isEnabled());
     QCOMPARE(b->shortcut(), QKeySequence(key));
     QVERIFY2(b->toolTip().contains(QKeySequence(key).toString()), qPrintable(b->toolTip()));
+    QVERIFY2(options::helpText().contains(QKeySequence(key).toString()), qPrintable(options::helpText()));
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Button);
