@@ -39,6 +39,8 @@ private slots:
     void speechIsHeard_data();
     void speechIsHeard();
     void longerTextLongerSpeech();
+    void newRequestCutsTheLastShort();
+    void stopsAtOnceOnExit();
 
 private:
     // Says `text` and measures the sound it made.
@@ -167,6 +169,47 @@ void SpeechTest::longerTextLongerSpeech()
     QVERIFY(hear(QString::fromStdString(Spoken12Text(779, TextLanguage::Chinese)), TextLanguage::Chinese, &longTime));
     QVERIFY2(longTime.seconds > shortTime.seconds * 1.3,
              qPrintable(u"%1 s against %2 s"_s.arg(longTime.seconds).arg(shortTime.seconds)));
+}
+
+namespace {
+
+// A minute of talk: the whole morning's hours read out.
+QString longTalk()
+{
+    QString text;
+    for (int minute = 0; minute < 720; minute += 37)
+        text += QString::fromStdString(Spoken12Text(minute, TextLanguage::English)) + u", "_s;
+    return text;
+}
+
+} // namespace
+
+// A new request cuts short the one before: a long talk followed at once by
+// a time is heard as hardly more than the time.
+void SpeechTest::newRequestCutsTheLastShort()
+{
+    Sound whole, cut;
+    QVERIFY(hear(longTalk(), TextLanguage::English, &whole));
+    const QString time = QString::fromStdString(Spoken24Text(1290, TextLanguage::English));
+    QSignalSpy speaking(m_speaker, &Speaker::speakingChanged);
+    m_speaker->say(longTalk(), TextLanguage::English);
+    QVERIFY(speaking.wait(10000));
+    QVERIFY(hear(time, TextLanguage::English, &cut));
+    QVERIFY2(cut.seconds < whole.seconds / 2, qPrintable(u"%1 s of %2 s"_s.arg(cut.seconds).arg(whole.seconds)));
+}
+
+// Leaving while the engine speaks takes no time: the program does not wait
+// for the talk to end.
+void SpeechTest::stopsAtOnceOnExit()
+{
+    QSignalSpy speaking(m_speaker, &Speaker::speakingChanged);
+    m_speaker->say(longTalk(), TextLanguage::English);
+    QVERIFY(speaking.wait(10000));
+    QElapsedTimer t;
+    t.start();
+    delete m_speaker;
+    m_speaker = nullptr;
+    QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
 }
 
 QTEST_GUILESS_MAIN(SpeechTest)
