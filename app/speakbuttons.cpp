@@ -111,7 +111,8 @@ void SpeakButtons::show()
             tip = QStringLiteral("答案蓋著，不能讀出");
         TButton *button = m_buttons[index(p.notation)];
         button->setEnabled(missing.isEmpty() && !covered);
-        button->setToolTip(tip);
+        if (button->toolTip() != tip) // every step of the ruler shows the lesson
+            button->setToolTip(tip);
         if (covered && m_speaking == p.notation) {
             m_speaker->stop();
             m_speaking.reset();
