@@ -122,7 +122,9 @@ void SpeakButtons::show()
 
 void SpeakButtons::say(Notation notation)
 {
-    if (!m_speaker)
+    // A key clicks its button a moment after it pressed it, whatever came
+    // between: a question may have covered the text by then.
+    if (!m_speaker || m_lesson.pad(notation).open)
         return;
     const int minute = m_lesson.minute();
     const TextLanguage language = m_lesson.language();

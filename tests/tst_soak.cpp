@@ -4,6 +4,8 @@
 // (default 2000), SOAK_SEED the seed.
 #include "formfixture.h"
 #include "pointer.h"
+#include "speaker.h"
+#include "spokentime.h"
 #include "taps.h"
 
 #include <QApplication>
@@ -14,6 +16,27 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <random>
+
+// Speaks nothing, and fails the soak when asked to say a time that its pad
+// covers.
+class SilentSpeaker : public Speaker
+{
+public:
+    explicit SilentSpeaker(MainWindow *form) : Speaker(form), m_form(form) {}
+    void start() override {}
+    void say(const QString &text, TextLanguage language) override
+    {
+        const lesson::Lesson &l = m_form->lesson();
+        const bool twelve = text == QString::fromStdString(Spoken12Text(l.minute(), language));
+        QVERIFY2(twelve || text == QString::fromStdString(Spoken24Text(l.minute(), language)), qPrintable(text));
+        QVERIFY2(!l.pad(twelve ? lesson::Notation::Twelve : lesson::Notation::TwentyFour).open, qPrintable(text));
+    }
+    void stop() override {}
+    QString unavailable(TextLanguage) const override { return {}; }
+
+private:
+    MainWindow *m_form;
+};
 
 class SoakTest : public QObject
 {
@@ -48,7 +71,7 @@ void SoakTest::act()
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     // Everything but the exit button, which would end the lesson.
     auto outsideExit = [&](QPoint at) { return !f.ui.exitButton->geometry().adjusted(-2, -2, 2, 2).contains(at); };
-    switch (m_rng() % 13) {
+    switch (m_rng() % 14) {
     case 0: { // a click anywhere
         const QPoint at = randomPoint(&f);
         if (!outsideExit(at))
@@ -102,6 +125,17 @@ void SoakTest::act()
             return;
         m_lastAction = QStringLiteral("key on %1").arg(target->objectName());
         QTest::keyClick(target, keys[m_rng() % std::size(keys)]);
+        break;
+    }
+    case 13: { // a time said aloud: a click on its button, or its key, whose click comes later
+        const bool twelve = m_rng() % 2;
+        if (m_rng() % 2) {
+            m_lastAction = QStringLiteral("click say%1").arg(twelve ? 12 : 24);
+            click(f.findChild<QWidget *>(twelve ? "say12" : "say24"));
+        } else {
+            m_lastAction = QStringLiteral("F%1").arg(twelve ? 2 : 4);
+            QTest::keyClick(window, twelve ? Qt::Key_F2 : Qt::Key_F4);
+        }
         break;
     }
     case 5: { // a timer runs out, in any order
@@ -189,6 +223,9 @@ void SoakTest::checkInvariants()
     if (f.ui.askButton->isVisible())
         QVERIFY2(f.ui.chinese->isEnabled(), where);
     QVERIFY2(f.ui.rulerCover->isVisible() != f.ui.rulerSwitch->isChecked(), where);
+    // A time covered by its pad cannot be said.
+    QVERIFY2(f.findChild<QWidget *>("say12")->isEnabled() != f.lesson().pad(lesson::Notation::Twelve).open, where);
+    QVERIFY2(f.findChild<QWidget *>("say24")->isEnabled() != f.lesson().pad(lesson::Notation::TwentyFour).open, where);
 }
 
 void SoakTest::randomLesson()
@@ -200,6 +237,7 @@ void SoakTest::randomLesson()
     m_rng.seed(seed);
     m_form = showForm();
     m_form->setRandomSource(std::make_unique<exercise::ClockSeededRandom>(seed));
+    m_form->setSpeaker(new SilentSpeaker(m_form.get()));
 
     // Message boxes, and the scroll bar's context menu, are closed as they appear.
     QTimer closer;

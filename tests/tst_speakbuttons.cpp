@@ -7,6 +7,7 @@
 #include "spokentime.h"
 
 #include <QAccessible>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 using lesson::Notation;
@@ -50,6 +51,7 @@ private slots:
     void sayTheTextInView();
     void coveredTextIsNeverSaid_data();
     void coveredTextIsNeverSaid();
+    void coveredBeforeTheKeysClick();
     void coveringCutsSpeechShort();
     void languageWithoutVoice();
     void noEngineLeavesTheLessonAsItWas();
@@ -201,6 +203,23 @@ void SpeakButtonsTest::coveredTextIsNeverSaid()
     QVERIFY(b->isEnabled());
     click(b);
     QCOMPARE(m_speaker->said.size(), 1);
+}
+
+// A key shows its button pressed for a moment before it clicks; a question
+// that covers the text in that moment leaves the click nothing to say.
+void SpeakButtonsTest::coveredBeforeTheKeysClick()
+{
+    m_form->setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{90, 0, 0}));
+    click(m_form->ui.showOnly24);
+    click(m_form->ui.pad12.cancel); // the question button comes into view
+    QAbstractButton *b = button("say24");
+    QSignalSpy clicked(b, &QAbstractButton::clicked);
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_F4);
+    QVERIFY(b->isDown());
+    click(m_form->ui.askButton); // 24-hour answer asked: its text covered
+    QVERIFY(m_form->lesson().pad(Notation::TwentyFour).open);
+    QVERIFY(clicked.wait(1000));
+    QVERIFY(m_speaker->said.isEmpty());
 }
 
 // A question covering the text being said cuts it short.
