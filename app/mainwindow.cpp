@@ -241,7 +241,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::wheelEvent(QWheelEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    if (ui.rulerPanel->geometry().contains(at) && ui.rulerCover->isHidden()) {
+    if (ui.rulerPanel->geometry().contains(at) && m_lesson.rulerShown()) {
         QCoreApplication::sendEvent(ui.rulerScrollBar, event);
         return;
     }

@@ -6,7 +6,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
+#include <QKeySequence>
 #include <QPixmap>
 
 using lesson::Notation;
@@ -104,11 +104,9 @@ void SpeakButtons::show()
     const QString missing = m_speaker ? m_speaker->unavailable(language) : speech::noEngine();
     for (const Place &p : Places) {
         const bool covered = m_lesson.pad(p.notation).open;
-        QString tip = p.accessibleName + QStringLiteral("（F%1）").arg(p.key - Qt::Key_F1 + 1);
-        if (!missing.isEmpty())
-            tip = missing;
-        else if (covered)
-            tip = QStringLiteral("答案蓋著，不能讀出");
+        const QString tip = !missing.isEmpty() ? missing
+                            : covered          ? QStringLiteral("答案蓋著，不能讀出")
+                                               : p.accessibleName + u'（' + QKeySequence(p.key).toString() + u'）';
         TButton *button = m_buttons[index(p.notation)];
         button->setEnabled(missing.isEmpty() && !covered);
         if (button->toolTip() != tip) // every step of the ruler shows the lesson

@@ -38,20 +38,16 @@ public:
                 infos.append({voice.name(), locale});
             }
         }
-        QString missing[2];
         for (const TextLanguage language : {TextLanguage::Chinese, TextLanguage::English}) {
-            const qsizetype chosen = speech::chooseVoice(infos, language);
-            if (chosen >= 0)
-                m_voices[index(language)] = {infos[chosen].locale, voices[chosen]};
-            else
-                missing[index(language)] = speech::noVoice(language);
+            if (const qsizetype chosen = speech::chooseVoice(infos, language); chosen >= 0)
+                m_voices[speech::indexOf(language)] = {infos[chosen].locale, voices[chosen]};
         }
-        emit started(missing[0], missing[1]);
+        voicesChosen(m_voices[0].has_value(), m_voices[1].has_value());
     }
 
     void say(const QString &text, TextLanguage language) override
     {
-        const auto &voice = m_voices[index(language)];
+        const auto &voice = m_voices[speech::indexOf(language)];
         if (!m_tts || !voice)
             return;
         m_tts->stop();
@@ -67,8 +63,6 @@ public:
     }
 
 private:
-    static std::size_t index(TextLanguage language) { return language == TextLanguage::Chinese ? 0 : 1; }
-
     QTextToSpeech *m_tts = nullptr;
     std::array<std::optional<std::pair<QLocale, QVoice>>, 2> m_voices;
 };

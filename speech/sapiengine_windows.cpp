@@ -68,32 +68,24 @@ public:
             infos.append({value(attributes.Get(), L"Name"), localeOf(value(attributes.Get(), L"Language"))});
             m_tokens.push_back(token);
         }
-        QString missing[2];
         for (const TextLanguage language : {TextLanguage::Chinese, TextLanguage::English}) {
-            const qsizetype chosen = speech::chooseVoice(infos, language);
-            if (chosen >= 0)
-                m_voices[index(language)] = m_tokens[chosen];
-            else
-                missing[index(language)] = speech::noVoice(language);
+            if (const qsizetype chosen = speech::chooseVoice(infos, language); chosen >= 0)
+                m_voices[speech::indexOf(language)] = m_tokens[chosen];
         }
-        emit started(missing[0], missing[1]);
+        voicesChosen(m_voices[0].Get() != nullptr, m_voices[1].Get() != nullptr);
     }
 
     void say(const QString &text, TextLanguage language) override
     {
-        ISpObjectToken *voice = m_voices[index(language)].Get();
+        ISpObjectToken *voice = m_voices[speech::indexOf(language)].Get();
         if (!m_voice || !voice)
             return;
         const std::wstring words = text.toStdWString();
         if (FAILED(m_voice->SetVoice(voice))
             || FAILED(m_voice->Speak(words.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr))) {
             // A voice that cannot speak (Wine lists one) is no voice.
-            m_voices[index(language)].Reset();
-            QString missing[2];
-            for (const TextLanguage l : {TextLanguage::Chinese, TextLanguage::English})
-                if (!m_voices[index(l)])
-                    missing[index(l)] = speech::noVoice(l);
-            emit started(missing[0], missing[1]);
+            m_voices[speech::indexOf(language)].Reset();
+            voicesChosen(m_voices[0].Get() != nullptr, m_voices[1].Get() != nullptr);
         }
     }
 
@@ -104,8 +96,6 @@ public:
     }
 
 private:
-    static std::size_t index(TextLanguage language) { return language == TextLanguage::Chinese ? 0 : 1; }
-
     bool m_comReady = false;
     ComPtr<ISpVoice> m_voice;
     std::vector<ComPtr<ISpObjectToken>> m_tokens;

@@ -58,7 +58,7 @@ void ThreadedSpeaker::stop()
 
 QString ThreadedSpeaker::unavailable(TextLanguage language) const
 {
-    return m_missing[language == TextLanguage::Chinese ? 0 : 1];
+    return m_missing[indexOf(language)];
 }
 
 } // namespace speech

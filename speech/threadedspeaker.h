@@ -8,6 +8,12 @@ class QThread;
 
 namespace speech {
 
+// A language's place in the engines' tables.
+inline std::size_t indexOf(TextLanguage language)
+{
+    return language == TextLanguage::Chinese ? 0 : 1;
+}
+
 // An engine that speaks on the speech thread: every call comes there.
 class Engine : public QObject
 {
@@ -27,6 +33,15 @@ signals:
     // Why each language cannot be spoken, or an empty string where it can.
     void started(const QString &chinese, const QString &english);
     void speakingChanged(bool speaking);
+
+protected:
+    // Emits started() for the voices an engine has: each language without
+    // one gets its reason.
+    void voicesChosen(bool chinese, bool english)
+    {
+        emit started(chinese ? QString() : noVoice(TextLanguage::Chinese),
+                     english ? QString() : noVoice(TextLanguage::English));
+    }
 };
 
 // The speaker the window holds: it hands each request to its engine on a
