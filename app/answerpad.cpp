@@ -1,52 +1,93 @@
 #include "answerpad.h"
 
-#include "answerkeys.h"
-#include "buttons.h"
-#include "controls.h"
+#include "fonts.h"
 #include "layout.h"
+#include "padtile.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
-const QChar Tick(0xF0FC);
-const QChar Cross(0xF0FB);
+using exercise::Tile;
+
+// The tiles of both pads: where each stands in the 12-hour and the 24-hour
+// pad, and its width where it keeps one (the others take their text's).
+struct TilePlace
+{
+    Tile tile;
+    QPoint at12;
+    QPoint at24;
+    int fixedWidth; // 0: as wide as its text
+};
+
+constexpr TilePlace TilePlaces[] = {
+    {Tile::Morning, {20, 272}, {28, 280}, 0},   {Tile::Afternoon, {100, 272}, {108, 280}, 0},
+    {Tile::Hour, {180, 272}, {188, 280}, 0},    {Tile::Minute, {228, 272}, {236, 280}, 0},
+    {Tile::Delete, {328, 272}, {329, 280}, 0},  {Tile::AM, {20, 319}, {28, 327}, 0},
+    {Tile::PM, {100, 319}, {108, 327}, 0},      {Tile::Colon, {180, 319}, {188, 327}, 32},
+    {Tile::Digit0, {20, 364}, {28, 372}, 25},   {Tile::Digit1, {56, 364}, {64, 372}, 25},
+    {Tile::Digit2, {93, 364}, {101, 372}, 25},  {Tile::Digit3, {130, 364}, {138, 372}, 25},
+    {Tile::Digit4, {167, 364}, {175, 372}, 25}, {Tile::Digit5, {204, 364}, {212, 372}, 25},
+    {Tile::Digit6, {241, 364}, {249, 372}, 25}, {Tile::Digit7, {278, 364}, {286, 372}, 25},
+    {Tile::Digit8, {315, 364}, {323, 372}, 25}, {Tile::Digit9, {352, 364}, {360, 372}, 25},
+};
+constexpr int TileHeight = 39;
 
 } // namespace
 
-AnswerPad::AnswerPad(const AnswerPadParts &parts, QObject *parent)
-    : QObject(parent)
-    , m_parts(parts)
-    , m_fullHeight(parts.panel->height())
+AnswerPad::AnswerPad(QWidget *parent)
+    : ClickFrame(parent)
 {
-    for (TLabel *tile : m_parts.tiles)
-        connect(tile, &PaintedControl::clicked, this, [this, tile] { emit tilePressed(tile->caption()); });
-    connect(m_parts.del, &PaintedControl::clicked, this, &AnswerPad::deletePressed);
-    connect(m_parts.submit, &QPushButton::clicked, this, &AnswerPad::submitPressed);
-    connect(m_parts.cancel, &QPushButton::clicked, this, &AnswerPad::cancelPressed);
-    connect(m_parts.panel, &PaintedControl::clicked, this, &AnswerPad::panelPressed);
 }
 
-void AnswerPad::show(const lesson::Pad &pad)
+void AnswerPad::setUp(lesson::Notation notation, QAbstractButton *submit, QAbstractButton *cancel)
 {
-    m_takesKeys = pad.phase() == lesson::Pad::Phase::Open;
-    // A marked pad is cut off just above its buttons.
-    m_parts.panel->resize(m_parts.panel->width(), pad.cutOff ? m_parts.submit->y() - 2 : m_fullHeight);
-    m_parts.panel->setHidden(!pad.open);
-    m_parts.answer->setCaption(QString::fromStdString(pad.answer));
-    switch (pad.mark) {
-    case lesson::Mark::None:
-        m_parts.mark->setCaption(QString());
-        break;
-    case lesson::Mark::Tick:
-        m_parts.mark->setCaption(QString(Tick));
-        m_parts.mark->setFontColor(layout::colors::Blue);
-        break;
-    case lesson::Mark::Cross:
-        m_parts.mark->setCaption(QString(Cross));
-        m_parts.mark->setFontColor(layout::colors::Red);
-        break;
+    m_submit = submit;
+    m_cancel = cancel;
+    m_tiles = new QButtonGroup(this);
+    m_tiles->setExclusive(false);
+
+    QPalette look = palette();
+    look.setColor(QPalette::Button, layout::colors::LightGreen);
+    look.setColor(QPalette::ButtonText, layout::colors::Blue);
+    const QFont font = fonts::face(fonts::Tahoma, 32);
+    const bool twelve = notation == lesson::Notation::Twelve;
+    QList<QAbstractButton *> reading;
+    for (const TilePlace &place : TilePlaces) {
+        const std::string_view text = exercise::tileText(place.tile);
+        auto *tile = new PadTile(QString::fromUtf8(text.data(), qsizetype(text.size())), this);
+        tile->setObjectName(QStringLiteral("tile%1_%2").arg(twelve ? 12 : 24).arg(int(place.tile)));
+        tile->setFont(font);
+        tile->setPalette(look);
+        const QSize size = tile->sizeHint();
+        tile->setGeometry(QRect(twelve ? place.at12 : place.at24,
+                                QSize(place.fixedWidth ? place.fixedWidth : size.width(), TileHeight)));
+        m_tiles->addButton(tile, int(place.tile));
+        reading.append(tile);
     }
+    std::ranges::stable_sort(reading, {}, [](const QWidget *w) { return std::pair(w->y(), w->x()); });
+    QWidget *previous = cancel;
+    for (QAbstractButton *tile : std::as_const(reading)) {
+        QWidget::setTabOrder(previous, tile);
+        previous = tile;
+    }
+
+    connect(m_tiles, &QButtonGroup::idClicked, this, [this](int id) {
+        if (Tile(id) == Tile::Delete)
+            emit deletePressed();
+        else
+            emit tilePressed(Tile(id));
+    });
+    connect(submit, &QAbstractButton::clicked, this, &AnswerPad::submitPressed);
+    connect(cancel, &QAbstractButton::clicked, this, &AnswerPad::cancelPressed);
+}
+
+QAbstractButton *AnswerPad::tile(exercise::Tile tile) const
+{
+    return m_tiles ? m_tiles->button(int(tile)) : nullptr;
 }
 
 bool AnswerPad::press(const exercise::PadKey &key, bool autoRepeat, const QObject *focus)
@@ -55,22 +96,18 @@ bool AnswerPad::press(const exercise::PadKey &key, bool autoRepeat, const QObjec
     case exercise::PadPress::None:
         return false;
     case exercise::PadPress::Tile:
-        for (TLabel *tile : m_parts.tiles + QList<TLabel *>{m_parts.del}) {
-            if (tile->caption().toStdString() == key.tile) {
-                emit tile->clicked();
-                return true;
-            }
-        }
-        return false;
+        if (QAbstractButton *button = tile(key.tile))
+            button->click();
+        return true;
     case exercise::PadPress::Submit:
         if (qobject_cast<const QPushButton *>(focus))
             return false; // a focused button is pressed by Return itself
         if (!autoRepeat)
-            m_parts.submit->click();
+            m_submit->click();
         return true;
     case exercise::PadPress::Cancel:
         if (!autoRepeat)
-            m_parts.cancel->click();
+            m_cancel->click();
         return true;
     }
     return false;

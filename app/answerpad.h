@@ -1,46 +1,46 @@
 #pragma once
 
+#include "answerkeys.h"
+#include "clickframe.h"
 #include "lesson.h"
-#include "windowcontrols.h"
 
-#include <QObject>
+class QAbstractButton;
+class QButtonGroup;
 
-namespace exercise {
-struct PadKey;
-}
-
-// One answer pad: a panel over a time text with the answer being built, its
-// mark, the tiles it is built from, DEL, submit and cancel. The window has
-// two, alike but for their places; each shows its half of the lesson and
-// says what was pressed on it.
-class AnswerPad : public QObject
+// One answer pad: the panel over a time text on which the answer is built
+// from tiles, with DEL, submit and cancel. The form gives it its answer,
+// prompt, mark and two buttons; the pad makes its tiles from one list, in a
+// button group whose ids are the tiles (exercise::Tile). A press on the
+// panel beside its controls is the reveal of the time text below (clicked()).
+class AnswerPad : public ClickFrame
 {
     Q_OBJECT
 
 public:
-    AnswerPad(const AnswerPadParts &parts, QObject *parent);
+    explicit AnswerPad(QWidget *parent = nullptr);
 
-    const AnswerPadParts &parts() const { return m_parts; }
+    // Makes the tiles at the places of `notation`'s pad and takes its submit
+    // and cancel buttons; Tab reaches the tiles after cancel, in reading order.
+    void setUp(lesson::Notation notation, QAbstractButton *submit, QAbstractButton *cancel);
 
-    // Shows the pad as the lesson holds it.
-    void show(const lesson::Pad &pad);
+    QAbstractButton *tile(exercise::Tile tile) const;
 
-    // In view with its tiles and buttons: keys typed in the window are its own.
+    // Open with its tiles and buttons ready: keys typed in the window are its own.
     bool takesKeys() const { return m_takesKeys; }
+    void setTakesKeys(bool takes) { m_takesKeys = takes; }
     // Presses what a key stands for, as a click on it does (a focused push
     // button keeps Return for itself). Returns whether the key was the pad's.
     bool press(const exercise::PadKey &key, bool autoRepeat, const QObject *focus);
 
 signals:
-    void tilePressed(const QString &tile);
+    void tilePressed(exercise::Tile tile);
     void deletePressed();
     void submitPressed();
     void cancelPressed();
-    // The panel itself, outside its controls: the reveal of its time text.
-    void panelPressed();
 
 private:
-    AnswerPadParts m_parts;
-    int m_fullHeight;
+    QButtonGroup *m_tiles = nullptr;
+    QAbstractButton *m_submit = nullptr;
+    QAbstractButton *m_cancel = nullptr;
     bool m_takesKeys = false;
 };

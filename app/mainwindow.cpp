@@ -1,20 +1,16 @@
-// The window: its making, its set-up, what it does with input, and how it
-// shows the lesson.
+// The window: its making, what it does with input, and how it shows the
+// lesson.
 
 #include "mainwindow.h"
 
 #include "accessibility.h"
 #include "answerpad.h"
-#include "build.h"
-#include "buttons.h"
-#include "controls.h"
 #include "fonts.h"
 #include "layout.h"
 #include "messagebox.h"
 #include "padkeys.h"
 #include "pointer.h"
 #include "speakbuttons.h"
-#include "align.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -31,8 +27,11 @@ namespace {
 
 const QString HintText = QStringLiteral("正確答案");
 const QString EmptyAnswerMessage = QStringLiteral("錯誤：未輸入足夠資料");
+// The symbol face's arrows, tick and cross (fonts::symbolText).
 const QChar RightArrow(0xF0F0);
 const QChar LeftArrow(0xF0EF);
+const QChar Tick(0xF0FC);
+const QChar Cross(0xF0FB);
 
 QColor tintColor(lesson::Tint tint)
 {
@@ -49,6 +48,16 @@ void setTop(QWidget *w, int top)
     w->move(w->x(), top);
 }
 
+void setTextColor(QWidget *w, const QColor &color)
+{
+    if (w->palette().color(QPalette::WindowText) == color)
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
+}
+
+// The time texts' sizes are whole pixels, which a form's points are not.
 void setFontPixels(QWidget *w, int pixels)
 {
     if (w->font().pixelSize() == pixels)
@@ -56,6 +65,29 @@ void setFontPixels(QWidget *w, int pixels)
     QFont f = w->font();
     f.setPixelSize(pixels);
     w->setFont(f);
+}
+
+// A glyph of the symbol face (`face`, the form's), shown as fonts::symbolText
+// shows it and named for a screen reader by what it is; with none, the
+// label is named by what it is for.
+void setSymbol(QLabel *label, const QFont &face, const QString &symbol, const QString &unnamed)
+{
+    const QString shown = fonts::symbolText(symbol);
+    if (label->text() == shown && !label->accessibleName().isEmpty())
+        return; // every step of the ruler shows the lesson
+    label->setFont(fonts::symbolFont(face, symbol));
+    label->setText(shown);
+    label->setAccessibleName(symbol.isEmpty() ? unnamed : fonts::symbolNames(symbol));
+}
+
+// Shows one page of a slot and hides the others.
+void showPage(QWidget *page)
+{
+    for (QObject *o : page->parentWidget()->children()) {
+        if (auto *w = qobject_cast<QWidget *>(o); w && w != page)
+            w->hide();
+    }
+    page->show();
 }
 
 } // namespace
@@ -69,18 +101,25 @@ MainWindow::MainWindow(QWidget *parent)
     // never be asked for it.
     accessibility::install();
     fonts::installSubstitutes();
-    setObjectName(QStringLiteral("Form1"));
+    ui.setupUi(this);
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowTitle(layout::WindowCaption);
     setFixedSize(layout::WindowWidth, layout::WindowHeight);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, layout::colors::White);
-    setPalette(p);
-    setAutoFillBackground(true);
 
-    layout::build(this, ui);
-    m_pads = {new AnswerPad(ui.pad12, this), new AnswerPad(ui.pad24, this)};
-    m_speakButtons = new SpeakButtons(this, m_lesson);
+    m_sides = {Side{Notation::Twelve, ui.textPage12, ui.time12, ui.hint12, ui.pad12, ui.markedPage12,
+                    {ui.answer12, ui.markedAnswer12}, {ui.mark12, ui.markedMark12}},
+               Side{Notation::TwentyFour, ui.textPage24, ui.time24, ui.hint24, ui.pad24, ui.markedPage24,
+                    {ui.answer24, ui.markedAnswer24}, {ui.mark24, ui.markedMark24}}};
+    ui.pad12->setUp(Notation::Twelve, ui.submit12, ui.cancel12);
+    ui.pad24->setUp(Notation::TwentyFour, ui.submit24, ui.cancel24);
+    accessibility::setLabelledBy(ui.pad12, ui.prompt12);
+    accessibility::setLabelledBy(ui.pad24, ui.prompt24);
+    accessibility::setLabelledBy(ui.markedPad12, ui.markedPrompt12);
+    accessibility::setLabelledBy(ui.markedPad24, ui.markedPrompt24);
+    accessibility::setDescribedBy(ui.rulerPicture, {ui.time12, ui.time24});
+    m_speakButtons = new SpeakButtons(ui.speak12, ui.speak24, m_lesson);
+    m_symbolFaces = {ui.questionArrow->font(), ui.mark12->font()};
+
     const std::pair<lesson::Timer, int> intervals[] = {
         {lesson::Timer::Close12, 2500}, {lesson::Timer::Close24, 2500},
         {lesson::Timer::Hint, 2500}, {lesson::Timer::Banner, 5000}};
@@ -92,9 +131,9 @@ MainWindow::MainWindow(QWidget *parent)
         m_timers[static_cast<std::size_t>(which)] = clock;
     }
     connectControls();
-    new PadKeys(this, m_pads);
+    new PadKeys(this, {ui.pad12, ui.pad24});
     // The banner's countdown runs from the window's making.
-    renderTimers();
+    render();
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
 }
@@ -111,11 +150,11 @@ void MainWindow::connectControls()
     using lesson::Mode;
     connect(ui.rulerScrollBar, &QAbstractSlider::valueChanged, this,
             [this](int position) { change([&] { m_lesson.scrollTo(position); }); });
-    connect(ui.rulerPicture, &TImage::pressed, this,
+    connect(ui.rulerPicture, &RulerPicture::pressed, this,
             [this](QPoint at) { change([&] { m_lesson.pressRuler(at.y()); }); });
     connect(ui.rulerSwitch, &QAbstractButton::toggled, this,
             [this](bool shown) { change([&] { m_lesson.showRuler(shown); }); });
-    connect(ui.rulerCover, &PaintedControl::clicked, this,
+    connect(ui.rulerCover, &ClickFrame::clicked, this,
             [this] { change([&] { m_lesson.reveal(Notation::TwentyFour); }); });
 
     // The two choices are exclusive groups; a choice made by a click, a key
@@ -136,21 +175,21 @@ void MainWindow::connectControls()
             change([&] { m_lesson.chooseMode(Mode(mode)); });
     });
 
-    for (const Notation notation : {Notation::Twelve, Notation::TwentyFour}) {
-        const AnswerPad *pad = m_pads[notation == Notation::Twelve ? 0 : 1];
-        connect(pad, &AnswerPad::tilePressed, this, [this, notation](const QString &tile) {
-            change([&] { m_lesson.typeTile(notation, tile.toStdString()); });
+    for (const Side &side : m_sides) {
+        const Notation notation = side.notation;
+        AnswerPad *pad = side.pad;
+        connect(pad, &AnswerPad::tilePressed, this, [this, notation](exercise::Tile tile) {
+            change([&] { m_lesson.typeTile(notation, exercise::tileText(tile)); });
         });
         connect(pad, &AnswerPad::deletePressed, this, [this] { change([&] { m_lesson.deleteAnswers(); }); });
         connect(pad, &AnswerPad::submitPressed, this, [this, notation] { submit(notation); });
         connect(pad, &AnswerPad::cancelPressed, this,
                 [this, notation] { change([&] { m_lesson.cancel(notation); }); });
-        connect(pad, &AnswerPad::panelPressed, this,
-                [this, notation] { change([&] { m_lesson.reveal(notation); }); });
+        connect(pad, &ClickFrame::clicked, this, [this, notation] { change([&] { m_lesson.reveal(notation); }); });
     }
 
     connect(ui.askButton, &QPushButton::clicked, this, [this] { change([&] { m_lesson.ask(*m_random); }); });
-    connect(ui.exitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui.quitButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void MainWindow::placeOnScreen()
@@ -185,9 +224,7 @@ void MainWindow::onFocusWindowChanged(QWindow *focusWindow)
     if (isThis) {
         const bool first = !m_everFocused;
         m_everFocused = true;
-        if (!m_setUp)
-            setUp();
-        else if (first || m_focusFromOwnWindow)
+        if (m_setUp && (first || m_focusFromOwnWindow))
             change([&] { m_lesson.reactivated(); });
     }
     const Qt::WindowType type = focusWindow->type();
@@ -195,53 +232,24 @@ void MainWindow::onFocusWindowChanged(QWindow *focusWindow)
                            && (type == Qt::Window || type == Qt::Dialog);
 }
 
-// --- Set-up -------------------------------------------------------------------
-
-void MainWindow::setUp()
-{
-    m_setUp = true;
-    // The arrow waits behind the ruler until a question brings it forward.
-    ui.questionArrow->stackUnder(ui.rulerCover);
-    setTop(ui.pad12.panel, 340);
-    setTop(ui.pad24.panel, 340);
-    ui.rulerCover->setCaption(QString());
-    ui.rulerPicture->setGeometry(0, ui.rulerPicture->y(),
-                                 ui.rulerPanel->width() - ui.rulerScrollBar->width() - 1, DayCanvas.height());
-    drawRuler();
-    ui.rulerScrollBar->setRange(0, lesson::DayEnd);
-    ui.pointerBox->setGeometry(80, 15, 190, 30);
-    ui.startButton->hide();
-    const QRect ruler = ui.rulerPanel->geometry();
-    ui.rulerFrame->setGeometry(ruler.adjusted(-2, -2, 2, 2));
-    ui.rulerFrame->lower();
-    ui.scrollBanner->raise();
-    render();
-
-    // The first control in tab order takes the keyboard focus.
-    if (!focusWidget())
-        ui.rulerScrollBar->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-// The set-up runs as the window is first shown, so that no frame shows the
-// layout as built, whether or not the system ever activates the window.
+// The ruler's day is drawn as the window is first shown, at its screen's
+// pixel ratio; the first control in tab order takes the keyboard focus.
 void MainWindow::showEvent(QShowEvent *event)
 {
-    if (!m_setUp)
-        setUp();
+    if (!m_setUp) {
+        m_setUp = true;
+        drawRuler();
+        if (!focusWidget())
+            ui.rulerScrollBar->setFocus(Qt::ActiveWindowFocusReason);
+    }
     QWidget::showEvent(event);
-}
-
-void MainWindow::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    alignChildren(this);
 }
 
 // The wheel over the ruler in view scrolls it like the scroll bar beside it.
 void MainWindow::wheelEvent(QWheelEvent *event)
 {
-    const QPoint at = event->position().toPoint();
-    if (ui.rulerPanel->geometry().contains(at) && m_lesson.rulerShown()) {
+    const QRect ruler(ui.rulerPanel->mapTo(this, QPoint(0, 0)), ui.rulerPanel->size());
+    if (ruler.contains(event->position().toPoint()) && m_lesson.rulerShown()) {
         QCoreApplication::sendEvent(ui.rulerScrollBar, event);
         return;
     }
@@ -255,6 +263,11 @@ void MainWindow::change(Change &&change)
 {
     change();
     render();
+}
+
+void MainWindow::act(const std::function<void(lesson::Lesson &)> &action)
+{
+    change([&] { action(m_lesson); });
 }
 
 void MainWindow::submit(Notation pad)
@@ -279,7 +292,7 @@ void MainWindow::render()
 {
     const lesson::Lesson &l = m_lesson;
 
-    // The ruler: the scroll bar, the picture in view, the pointer box, the cover.
+    // The ruler: the scroll bar, the picture in view, the pointer box, or the cover.
     {
         const QSignalBlocker quiet(ui.rulerScrollBar);
         ui.rulerScrollBar->setValue(l.scrollPosition());
@@ -287,23 +300,17 @@ void MainWindow::render()
     const int position = l.scrollPosition(), maximum = ui.rulerScrollBar->maximum();
     const int panelHeight = ui.rulerPanel->height();
     setTop(ui.rulerPicture, ruler::pictureTop(position, maximum, ui.rulerPicture->height(), panelHeight));
-    setTop(ui.pointerBox, l.pressedRow() ? *l.pressedRow() + ui.rulerPicture->y() - ruler::BoxHalfHeight
-                                         : ruler::boxTop(position, maximum, panelHeight));
+    setTop(ui.pointer, l.pressedRow() ? *l.pressedRow() + ui.rulerPicture->y() - ruler::BoxHalfHeight
+                                      : ruler::boxTop(position, maximum, panelHeight));
     {
         const QSignalBlocker quiet(ui.rulerSwitch);
         ui.rulerSwitch->setChecked(l.rulerShown());
     }
     ui.rulerSwitch->setEnabled(!l.questionLocks());
-    if (!l.rulerShown() && ui.rulerCover->isHidden())
-        ui.rulerCover->raise(); // it comes to the front as it comes into view
-    ui.rulerCover->setHidden(l.rulerShown());
+    showPage(l.rulerShown() ? ui.rulerPage : static_cast<QWidget *>(ui.rulerCover));
     ui.scrollBanner->setHidden(!l.bannerShown());
 
-    // The texts and the choices that shape them.
-    const bool english = l.language() == TextLanguage::English;
-    ui.text24->setCaption(QString::fromStdString(l.text(Notation::TwentyFour)));
-    setFontPixels(ui.text12, fonts::pointsToPixels(english ? 64 : 48));
-    ui.text12->setCaption(QString::fromStdString(l.text(Notation::Twelve)));
+    // The choices that shape the texts.
     QAbstractButton *language = m_languages->button(int(l.language()));
     {
         const QSignalBlocker quiet(m_languages);
@@ -317,29 +324,46 @@ void MainWindow::render()
         m_modes->button(int(l.mode()))->setChecked(true);
     }
 
-    // The question and the pads.
+    // The question, the texts and the pads.
     ui.askButton->setHidden(!l.askShown());
-    if (l.arrow() == lesson::Arrow::None) {
-        ui.questionArrow->hide();
-    } else {
-        ui.questionArrow->setCaption(QString(l.arrow() == lesson::Arrow::ToRight ? RightArrow : LeftArrow));
-        if (ui.questionArrow->isHidden()) {
-            ui.questionArrow->show();
-            ui.questionArrow->raise();
-        }
-    }
-    const std::pair<Notation, TLabel *> texts[] = {{Notation::Twelve, ui.text12}, {Notation::TwentyFour, ui.text24}};
-    for (const auto &[notation, text] : texts) {
-        const lesson::Pad &pad = l.pad(notation);
-        const bool twelve = notation == Notation::Twelve;
-        text->setFontColor(tintColor(pad.text));
-        m_pads[twelve ? 0 : 1]->show(pad);
-        TLabel *hint = twelve ? ui.hint12 : ui.hint24;
-        hint->setCaption(pad.hintWords ? HintText : QString());
-        hint->setHidden(!pad.hintShown);
-    }
+    if (l.arrow() != lesson::Arrow::None)
+        setSymbol(ui.questionArrow, m_symbolFaces[0],
+                  QString(l.arrow() == lesson::Arrow::ToRight ? RightArrow : LeftArrow), {});
+    ui.questionArrow->setHidden(l.arrow() == lesson::Arrow::None);
+    for (const Side &side : m_sides)
+        renderSide(side);
     m_speakButtons->show();
     renderTimers();
+}
+
+void MainWindow::renderSide(const Side &side)
+{
+    const lesson::Pad &pad = m_lesson.pad(side.notation);
+    const bool english = m_lesson.language() == TextLanguage::English;
+    const bool twelve = side.notation == Notation::Twelve;
+    setFontPixels(side.time, fonts::pointsToPixels(twelve && !english ? 48 : 64));
+    const QString time = QString::fromStdString(m_lesson.text(side.notation));
+    if (side.time->text() != time) {
+        side.time->setText(time);
+        accessibility::descriptionChanged(ui.rulerPicture); // the ruler is described by both texts
+    }
+    setTextColor(side.time, tintColor(pad.text));
+    side.hint->setText(pad.hintWords ? HintText : QString());
+    side.hint->setHidden(!pad.hintShown);
+
+    const QString answer = QString::fromStdString(pad.answer);
+    const QString mark = pad.mark == lesson::Mark::Tick    ? QString(Tick)
+                         : pad.mark == lesson::Mark::Cross ? QString(Cross)
+                                                           : QString();
+    for (QLabel *label : side.answers)
+        label->setText(answer);
+    for (QLabel *label : side.marks) {
+        setSymbol(label, m_symbolFaces[1], mark, QStringLiteral("答案結果"));
+        if (!mark.isEmpty())
+            setTextColor(label, pad.mark == lesson::Mark::Tick ? layout::colors::Blue : layout::colors::Red);
+    }
+    side.pad->setTakesKeys(pad.phase() == lesson::Pad::Phase::Open);
+    showPage(!pad.open ? side.textPage : pad.cutOff ? side.markedPage : side.pad);
 }
 
 // Each timer runs while the lesson says so; a new start is a fresh countdown.

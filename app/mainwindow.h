@@ -2,15 +2,15 @@
 
 #include "lesson.h"
 #include "question.h"
-#include "windowcontrols.h"
+#include "ui_mainwindow.h"
 
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <future>
 #include <memory>
 
-class AnswerPad;
 class SpeakButtons;
 class Speaker;
 class QButtonGroup;
@@ -18,8 +18,8 @@ class QTimer;
 class QWindow;
 
 // The one window of the program, a view of the lesson: its controls come
-// from the layout table, what a user does goes to the lesson, and the
-// controls show what the lesson then holds (render()).
+// from its form (mainwindow.ui), what a user does goes to the lesson, and
+// the controls show what the lesson then holds (render()).
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -41,7 +41,7 @@ public:
     // The day drawn on a white canvas of that size, at a device pixel ratio;
     // safe on any thread, so that it can be drawn while the window is built.
     static QImage drawDay(qreal devicePixelRatio);
-    // A day drawn ahead that the set-up shows instead of drawing its own,
+    // A day drawn ahead that the window shows instead of drawing its own,
     // where it fits the canvas.
     void setDrawnDay(std::future<QImage> day);
 
@@ -51,24 +51,37 @@ public:
 
     // What the window shows.
     const lesson::Lesson &lesson() const { return m_lesson; }
-    // Whether the first showing's set-up has run.
+    // Does to the lesson what users and timers do, then shows it: the way
+    // in for what drives the lesson from outside the controls (scripts).
+    void act(const std::function<void(lesson::Lesson &)> &action);
+    // Whether the ruler's day has been drawn, as the window is first shown.
     bool isSetUp() const { return m_setUp; }
     // The window's clock for one of the lesson's timers.
     QTimer *timer(lesson::Timer timer) const { return m_timers[static_cast<std::size_t>(timer)]; }
 
-    // The controls the window's code uses, by what they do.
-    WindowControls ui;
+    // The form's controls, by what they do.
+    Ui::MainWindow ui;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // One side of the window: a time text, or the answer pad over it, open
+    // or marked. Each is a page of its slot; the lesson says which shows.
+    struct Side
+    {
+        lesson::Notation notation;
+        QWidget *textPage;
+        QLabel *time;
+        QLabel *hint;
+        AnswerPad *pad;
+        QWidget *markedPage;
+        std::array<QLabel *, 2> answers; // on the open and the marked page
+        std::array<QLabel *, 2> marks;
+    };
+
     void connectControls();
-    // The first showing's set-up: the places the layout leaves to the code,
-    // and the ruler's day drawn.
-    void setUp();
     // The window became active again, coming back from another window of
     // the program's own: the marks go.
     void onFocusWindowChanged(QWindow *focusWindow);
@@ -80,13 +93,14 @@ private:
     void timerEnded(lesson::Timer timer);
 
     void render();
+    void renderSide(const Side &side);
     void renderTimers();
     // Clears the ruler's canvas and draws the day on it.
     void drawRuler();
     static void paintDay(QImage &canvas);
 
     lesson::Lesson m_lesson;
-    std::array<AnswerPad *, 2> m_pads{};
+    std::array<Side, 2> m_sides{};
     SpeakButtons *m_speakButtons = nullptr;
     QButtonGroup *m_languages = nullptr;
     QButtonGroup *m_modes = nullptr;
@@ -95,6 +109,7 @@ private:
     bool m_setUp = false;
     bool m_everFocused = false;
     bool m_focusFromOwnWindow = false; // the last focused window was another of ours
+    std::array<QFont, 2> m_symbolFaces; // the form's, of the arrow and the marks
     std::unique_ptr<exercise::RandomSource> m_random;
     std::future<QImage> m_drawnDay;
 };

@@ -2,7 +2,7 @@
 
 #include "mainwindow.h"
 
-#include "controls.h"
+#include "picture.h"
 #include "fonts.h"
 #include "layout.h"
 #include "rulerpicture.h"

@@ -1,43 +1,18 @@
 #include "padkeys.h"
 
 #include "answerkeys.h"
-#include "buttons.h"
-#include "controls.h"
 #include "answerpad.h"
 
 #include <QApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <algorithm>
-#include <utility>
-
-namespace {
-
-// The pad's tiles and DEL, in reading order.
-QList<TLabel *> tilesOf(const AnswerPadParts &pad)
-{
-    QList<TLabel *> tiles = pad.tiles;
-    tiles.append(pad.del);
-    std::ranges::stable_sort(tiles, {}, [](const QWidget *w) { return std::pair(w->y(), w->x()); });
-    return tiles;
-}
-
-} // namespace
 
 PadKeys::PadKeys(QWidget *window, std::array<AnswerPad *, 2> pads)
     : QObject(window)
     , m_window(window)
     , m_pads(pads)
 {
-    for (const AnswerPad *pad : m_pads) {
-        QWidget *previous = pad->parts().cancel;
-        for (TLabel *tile : tilesOf(pad->parts())) {
-            tile->setKeyPressable(true);
-            QWidget::setTabOrder(previous, tile);
-            previous = tile;
-        }
-    }
     qApp->installEventFilter(this);
 }
 
@@ -94,7 +69,7 @@ bool PadKeys::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
     case QEvent::Resize:
         for (const AnswerPad *pad : m_pads) {
-            if (watched == pad->parts().panel)
+            if (watched == pad)
                 QGuiApplication::inputMethod()->update(Qt::ImEnabled);
         }
         return false;

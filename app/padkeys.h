@@ -13,9 +13,6 @@ class QKeyEvent;
 // view, keys typed anywhere in the window are that pad's (exercise::padKeyFor,
 // AnswerPad::press), each raising exactly what a click raises. With no pad in
 // view every key goes where it always went.
-//
-// It also makes the tiles reachable from the keyboard: Tab reaches them after
-// their pad's two buttons, in reading order.
 class PadKeys : public QObject
 {
     Q_OBJECT

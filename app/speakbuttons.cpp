@@ -1,6 +1,6 @@
 #include "speakbuttons.h"
 
-#include "buttons.h"
+#include <QAbstractButton>
 #include "speaker.h"
 #include "spokentime.h"
 
@@ -53,37 +53,19 @@ private:
     const QWidget *m_button;
 };
 
-struct Place
-{
-    Notation notation;
-    const char *name;
-    QRect place;
-    Qt::Key key;
-    QString accessibleName;
-};
-
-const Place Places[] = {
-    {Notation::Twelve, "say12", {420, 290, 40, 40}, Qt::Key_F2, QStringLiteral("讀出12小時制時間")},
-    {Notation::TwentyFour, "say24", {1200, 290, 40, 40}, Qt::Key_F4, QStringLiteral("讀出24小時制時間")},
-};
+constexpr Notation Notations[] = {Notation::Twelve, Notation::TwentyFour};
 
 } // namespace
 
-SpeakButtons::SpeakButtons(QWidget *window, const lesson::Lesson &lesson)
-    : QObject(window)
+SpeakButtons::SpeakButtons(QAbstractButton *say12, QAbstractButton *say24, const lesson::Lesson &lesson)
+    : QObject(say12)
     , m_lesson(lesson)
+    , m_buttons{say12, say24}
 {
-    for (const Place &p : Places) {
-        auto *button = new TButton(window);
-        button->setObjectName(QLatin1String(p.name));
-        button->setGeometry(p.place);
+    for (const Notation notation : Notations) {
+        QAbstractButton *button = m_buttons[index(notation)];
         button->setIcon(QIcon(new SpeakerIcon(button)));
-        button->setIconSize(QSize(28, 28));
-        button->setShortcut(p.key);
-        button->setAccessibleName(p.accessibleName);
-        button->setEnabled(false);
-        connect(button, &QAbstractButton::clicked, this, [this, notation = p.notation] { say(notation); });
-        m_buttons[index(p.notation)] = button;
+        connect(button, &QAbstractButton::clicked, this, [this, notation] { say(notation); });
     }
 }
 
@@ -102,16 +84,16 @@ void SpeakButtons::show()
 {
     const TextLanguage language = m_lesson.language();
     const QString missing = m_speaker ? m_speaker->unavailable(language) : speech::noEngine();
-    for (const Place &p : Places) {
-        const bool covered = m_lesson.pad(p.notation).open;
+    for (const Notation notation : Notations) {
+        QAbstractButton *button = m_buttons[index(notation)];
+        const bool covered = m_lesson.pad(notation).open;
         const QString tip = !missing.isEmpty() ? missing
                             : covered          ? QStringLiteral("答案蓋著，不能讀出")
-                                               : p.accessibleName + u'（' + QKeySequence(p.key).toString() + u'）';
-        TButton *button = m_buttons[index(p.notation)];
+                                               : button->accessibleName() + u'（' + button->shortcut().toString() + u'）';
         button->setEnabled(missing.isEmpty() && !covered);
         if (button->toolTip() != tip) // every step of the ruler shows the lesson
             button->setToolTip(tip);
-        if (covered && m_speaking == p.notation) {
+        if (covered && m_speaking == notation) {
             m_speaker->stop();
             m_speaking.reset();
         }

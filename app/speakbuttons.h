@@ -7,8 +7,7 @@
 #include <optional>
 
 class Speaker;
-class TButton;
-class QWidget;
+class QAbstractButton;
 
 // The two speak buttons, one beside each time text's heading, where they
 // cover nothing of the window. Each says its time text aloud, as a teacher
@@ -20,10 +19,9 @@ class SpeakButtons : public QObject
     Q_OBJECT
 
 public:
-    // `lesson` is the window's, shown by show(). Made after the window's
-    // other controls, the buttons come last in its tab order, so that Tab
-    // reaches everything else as before.
-    SpeakButtons(QWidget *window, const lesson::Lesson &lesson);
+    // The form's two buttons (placed last in its tab order, so that Tab
+    // reaches everything else first); `lesson` is the window's, shown by show().
+    SpeakButtons(QAbstractButton *say12, QAbstractButton *say24, const lesson::Lesson &lesson);
 
     // The engine the texts go to; none leaves the buttons disabled.
     void setSpeaker(Speaker *speaker);
@@ -31,7 +29,7 @@ public:
     // covered while it was being said is cut short.
     void show();
 
-    TButton *button(lesson::Notation notation) const { return m_buttons[index(notation)]; }
+    QAbstractButton *button(lesson::Notation notation) const { return m_buttons[index(notation)]; }
 
 private:
     static std::size_t index(lesson::Notation notation) { return notation == lesson::Notation::Twelve ? 0 : 1; }
@@ -39,6 +37,6 @@ private:
 
     const lesson::Lesson &m_lesson;
     Speaker *m_speaker = nullptr;
-    std::array<TButton *, 2> m_buttons{};
+    std::array<QAbstractButton *, 2> m_buttons{};
     std::optional<lesson::Notation> m_speaking;
 };

@@ -1,9 +1,10 @@
 #include "accessibility.h"
 
-#include "buttons.h"
-#include "controls.h"
+#include "clickframe.h"
+#include "picture.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 
 #if QT_CONFIG(accessibility_atspi_bridge)
@@ -14,31 +15,27 @@ namespace accessibility {
 
 namespace {
 
-// Ties a control's name or description to the texts of other controls. It
-// lives as a child of the control it speaks for.
+// Ties a control's name or description to the texts of labels. It lives as
+// a child of the control it speaks for.
 class TextRelation : public QObject
 {
-    Q_OBJECT
-
 public:
     enum Kind { Label, Description };
 
-    TextRelation(QWidget *control, Kind kind, const QList<PaintedControl *> &sources)
+    TextRelation(QWidget *control, Kind kind, const QList<QLabel *> &sources)
         : QObject(control)
         , m_kind(kind)
     {
-        for (PaintedControl *source : sources) {
+        for (QLabel *source : sources)
             m_sources.append(source);
-            connect(source, &PaintedControl::textChanged, this, &TextRelation::update);
-        }
     }
 
     Kind kind() const { return m_kind; }
 
-    QList<PaintedControl *> sources() const
+    QList<QLabel *> sources() const
     {
-        QList<PaintedControl *> alive;
-        for (const QPointer<PaintedControl> &source : m_sources)
+        QList<QLabel *> alive;
+        for (const QPointer<QLabel> &source : m_sources)
             if (source)
                 alive.append(source);
         return alive;
@@ -47,91 +44,43 @@ public:
     QString text() const
     {
         QStringList texts;
-        for (PaintedControl *source : sources())
-            if (!source->accessibleName().isEmpty())
-                texts << source->accessibleName();
+        for (QLabel *source : sources()) {
+            const QString text = source->accessibleName().isEmpty() ? source->text() : source->accessibleName();
+            if (!text.isEmpty())
+                texts << text;
+        }
         return texts.join(QLatin1Char(' '));
     }
 
     static TextRelation *of(const QWidget *control, Kind kind)
     {
-        for (auto *relation : control->findChildren<TextRelation *>(Qt::FindDirectChildrenOnly))
-            if (relation->kind() == kind)
+        for (QObject *child : control->children())
+            if (auto *relation = dynamic_cast<TextRelation *>(child); relation && relation->kind() == kind)
                 return relation;
         return nullptr;
     }
 
 private:
-    // The text is read when a reader asks for it; a change only says so.
-    // The ruler's description changes on every step of the scroll bar, where
-    // nothing but an event for a listening reader is worth its time.
-    void update()
-    {
-        QAccessibleEvent event(parent(), m_kind == Description ? QAccessible::DescriptionChanged
-                                                               : QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-
     Kind m_kind;
-    QList<QPointer<PaintedControl>> m_sources;
+    QList<QPointer<QLabel>> m_sources;
 };
 
-// Whether `w` hides what lies below it: panels fill their whole box, labels
-// only with a fill of their own.
-bool hidesBelow(const QWidget *w)
-{
-    if (qobject_cast<const TPanel *>(w))
-        return true;
-    const auto *label = qobject_cast<const TLabel *>(w);
-    return label && label->fillColor().has_value();
-}
-
-// Whether any of `w` is in view: inside its parents and not hidden below a
-// control stacked above it or above one of its parents (an answer panel
-// covers the time text of its side, the cover covers the ruler). The mouse
-// reaches only that part.
-bool inView(const QWidget *w)
-{
-    QRegion region = w->visibleRegion();
-    for (const QWidget *c = w; !region.isEmpty() && !c->isWindow() && c->parentWidget();
-         c = c->parentWidget()) {
-        const QWidget *parent = c->parentWidget();
-        const QPoint offset = w->mapTo(parent, QPoint(0, 0));
-        bool above = false;
-        for (const QObject *o : parent->children()) {
-            if (o == c) {
-                above = true;
-                continue;
-            }
-            const auto *sibling = qobject_cast<const QWidget *>(o);
-            if (above && sibling && !sibling->isWindow() && sibling->isVisible() && hidesBelow(sibling))
-                region -= sibling->geometry().translated(-offset);
-        }
-    }
-    return !region.isEmpty();
-}
-
-// Labels, panels, shapes and images.
-class PaintedControlAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+// Frames, the frames pressed like buttons, and the pictures.
+class FrameAccessible : public QAccessibleWidget, public QAccessibleImageInterface
 {
 public:
-    explicit PaintedControlAccessible(PaintedControl *control)
-        : QAccessibleWidget(control)
+    explicit FrameAccessible(QWidget *widget)
+        : QAccessibleWidget(widget)
     {
     }
-
-    PaintedControl *control() const { return static_cast<PaintedControl *>(widget()); }
 
     QAccessible::Role role() const override
     {
-        const PaintedControl *c = control();
-        if (qobject_cast<const TShape *>(c))
-            return QAccessible::Separator;
-        if (qobject_cast<const TImage *>(c))
+        if (isPicture())
             return QAccessible::Graphic;
-        if (qobject_cast<const TPanel *>(c))
-            return holdsControls() ? QAccessible::Grouping : QAccessible::StaticText;
-        return c->isClickable() ? QAccessible::Button : QAccessible::StaticText;
+        if (holdsControls())
+            return QAccessible::Grouping;
+        return clickFrame() ? QAccessible::StaticText : QAccessible::Separator;
     }
 
     QString text(QAccessible::Text t) const override
@@ -144,10 +93,10 @@ public:
         if (t == QAccessible::Description) {
             if (const TextRelation *description = TextRelation::of(widget(), TextRelation::Description))
                 return description->text();
+            // A labelled control's own name says what it is beyond its label.
+            if (label && widget()->accessibleDescription().isEmpty())
+                return widget()->accessibleName();
         }
-        // A labelled control's own text says what it is beyond its label.
-        if (t == QAccessible::Description && label && widget()->accessibleDescription().isEmpty())
-            return widget()->accessibleName();
         return QAccessibleWidget::text(t);
     }
 
@@ -157,7 +106,7 @@ public:
         auto related = QAccessibleWidget::relations(match);
         if (match & QAccessible::Label) {
             if (const TextRelation *label = TextRelation::of(widget(), TextRelation::Label))
-                for (PaintedControl *source : label->sources())
+                for (QLabel *source : label->sources())
                     related.append({QAccessible::queryAccessibleInterface(source), QAccessible::Label});
         }
         return related;
@@ -166,9 +115,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
-        // Frames and lines are drawn for the eye only; a control out of view
-        // cannot be seen or clicked.
-        if (isDecoration() || !inView(widget()))
+        // Frames and lines are drawn for the eye only.
+        if (isDecoration())
             state.invisible = true;
         return state;
     }
@@ -176,7 +124,7 @@ public:
     QStringList actionNames() const override
     {
         QStringList names;
-        if (control()->isClickable() && reachable())
+        if (clickFrame() && reachable())
             names << pressAction();
         return names + QAccessibleWidget::actionNames();
     }
@@ -185,9 +133,9 @@ public:
     {
         if (action == pressAction()) {
             // The same path as a click of the mouse, which only reaches a
-            // control that is in view and enabled.
-            if (control()->isClickable() && reachable())
-                emit control()->clicked();
+            // frame that is in view and enabled.
+            if (ClickFrame *frame = clickFrame(); frame && reachable())
+                emit frame->clicked();
             return;
         }
         QAccessibleWidget::doAction(action);
@@ -195,7 +143,7 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ImageInterface && qobject_cast<const TImage *>(control()))
+        if (type == QAccessible::ImageInterface && isPicture())
             return static_cast<QAccessibleImageInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
@@ -206,25 +154,30 @@ public:
     QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
 
 private:
-    bool isDecoration() const { return qobject_cast<const TShape *>(control()); }
-
+    bool isPicture() const
+    {
+        return qobject_cast<const Picture *>(widget()) || qobject_cast<const RulerPicture *>(widget());
+    }
+    ClickFrame *clickFrame() const { return qobject_cast<ClickFrame *>(widget()); }
+    bool isDecoration() const { return !isPicture() && !holdsControls() && !clickFrame(); }
     bool holdsControls() const
     {
-        return control()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+        return widget()->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
     }
-
-    bool reachable() const { return widget()->isEnabled() && inView(widget()); }
+    bool reachable() const { return widget()->isEnabled() && widget()->isVisible(); }
 };
 
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
     // Qt reads a plain widget as a filler, even when it is a window of its own.
-    if (className == QLatin1String("QWidget")) {
-        auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("QWidget"))
         return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
-    }
-    if (className == QLatin1String("PaintedControl"))
-        return new PaintedControlAccessible(static_cast<PaintedControl *>(object));
+    if (className == QLatin1String("QFrame") || className == QLatin1String("ClickFrame")
+        || className == QLatin1String("Picture") || className == QLatin1String("RulerPicture"))
+        return new FrameAccessible(widget);
     return nullptr;
 }
 
@@ -243,16 +196,21 @@ void install()
     Q_UNUSED(installed);
 }
 
-void setLabelledBy(QWidget *control, PaintedControl *label)
+void setLabelledBy(QWidget *control, QLabel *label)
 {
     new TextRelation(control, TextRelation::Label, {label});
 }
 
-void setDescribedBy(QWidget *control, const QList<PaintedControl *> &sources)
+void setDescribedBy(QWidget *control, const QList<QLabel *> &sources)
 {
     new TextRelation(control, TextRelation::Description, sources);
 }
 
-} // namespace accessibility
+void descriptionChanged(QWidget *control)
+{
+    // Read when a reader asks for it; the change only says so.
+    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
-#include "accessibility.moc"
+} // namespace accessibility

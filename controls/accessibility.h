@@ -2,31 +2,29 @@
 
 #include <QList>
 
-class PaintedControl;
+class QLabel;
 class QWidget;
 
-// What a screen reader hears of the control layer. The painted controls and
-// the radio buttons get interfaces of their own:
-// - a label is static text named by its text; a label that raises clicks is
-//   a push button whose press action raises the click, as the mouse does;
-// - a panel holding controls is a grouping, one without is static text;
-// - an image is a graphic named by its description;
-// - shapes are frames and lines only: they carry no name and are not shown
-//   to the reader;
-// - a radio button is a radio button with its checked state (Qt reads a
-//   button that is not auto-exclusive as a check box);
+// What a screen reader hears of the window beyond what Qt's own interfaces
+// for its widgets say (labels, buttons, the scroll bar are Qt's):
+// - a frame that holds controls is a grouping; one that holds none is a
+//   frame or line drawn for the eye only, not shown to the reader;
+// - a frame pressed like a button (clickframe.h) says so with a press action;
+// - a picture is a graphic named by its accessible name;
 // - a plain widget that is a window is a window (Qt reads it as a filler).
 namespace accessibility {
 
-// Installs the interfaces. The controls call it as they are made; it acts once.
+// Installs the interfaces. Acts once.
 void install();
 
-// `control` is read out by the current text of `label` (a panel by its
-// prompt); its own text becomes its description.
-void setLabelledBy(QWidget *control, PaintedControl *label);
+// `control` is read out by the current text of `label` (a pad by its
+// prompt); its own name becomes its description.
+void setLabelledBy(QWidget *control, QLabel *label);
 
 // `control` is described by the current texts of `sources`, in order,
-// separated by spaces, and a reader hears of every change.
-void setDescribedBy(QWidget *control, const QList<PaintedControl *> &sources);
+// separated by spaces.
+void setDescribedBy(QWidget *control, const QList<QLabel *> &sources);
+// Tells a listening reader that those texts changed.
+void descriptionChanged(QWidget *control);
 
 } // namespace accessibility

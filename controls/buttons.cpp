@@ -2,7 +2,6 @@
 #include "smallscale.h"
 
 #include "keyfocus.h"
-#include "align.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -13,13 +12,6 @@
 #include <utility>
 
 namespace {
-void setTextColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(role, color);
-    w->setPalette(p);
-}
-
 // The plain "Windows" style with a thumb at least as long as the bar is
 // thick. Over a range of 1440 the style would shrink the thumb to its own
 // minimum, a sliver too thin to grab with the mouse or a finger.
@@ -43,18 +35,13 @@ public:
 };
 } // namespace
 
-TButton::TButton(QWidget *parent)
+PushButton::PushButton(QWidget *parent)
     : Keeper(parent)
 {
     setAutoDefault(false);
 }
 
-void TButton::setFontColor(const QColor &color)
-{
-    setTextColor(this, QPalette::ButtonText, color);
-}
-
-void TButton::keyPressEvent(QKeyEvent *event)
+void PushButton::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
@@ -65,7 +52,7 @@ void TButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-TRadioButton::TRadioButton(QWidget *parent)
+RadioButton::RadioButton(QWidget *parent)
     : Keeper(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
@@ -73,12 +60,7 @@ TRadioButton::TRadioButton(QWidget *parent)
             [this](bool checked) { setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus); });
 }
 
-void TRadioButton::setFontColor(const QColor &color)
-{
-    setTextColor(this, QPalette::WindowText, color);
-}
-
-void TRadioButton::keyPressEvent(QKeyEvent *event)
+void RadioButton::keyPressEvent(QKeyEvent *event)
 {
     int step = 0;
     switch (event->key()) {
@@ -98,11 +80,11 @@ void TRadioButton::keyPressEvent(QKeyEvent *event)
     if (!parentWidget())
         return;
     // The group in reading order (the stacking order of children can differ).
-    QList<TRadioButton *> group = parentWidget()->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly);
+    QList<RadioButton *> group = parentWidget()->findChildren<RadioButton *>(Qt::FindDirectChildrenOnly);
     std::ranges::stable_sort(group, {}, [](const QWidget *w) { return std::pair(w->y(), w->x()); });
     const qsizetype here = group.indexOf(this);
     for (qsizetype i = 1; i < group.size(); ++i) {
-        TRadioButton *other = group.at((here + step * i + group.size() * i) % group.size());
+        RadioButton *other = group.at((here + step * i + group.size() * i) % group.size());
         if (other->isEnabled() && !other->isHidden()) {
             other->setFocus(Qt::TabFocusReason);
             other->setChecked(true);
@@ -111,20 +93,9 @@ void TRadioButton::keyPressEvent(QKeyEvent *event)
     }
 }
 
-TCheckBox::TCheckBox(QWidget *parent)
-    : Keeper(parent)
-{
-}
-
-void TCheckBox::setFontColor(const QColor &color)
-{
-    setTextColor(this, QPalette::WindowText, color);
-}
-
-TScrollBar::TScrollBar(QWidget *parent)
+RulerScrollBar::RulerScrollBar(QWidget *parent)
     : Keeper(Qt::Vertical, parent)
 {
-    setRange(0, 100);
     setSingleStep(1);
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);

@@ -9,18 +9,17 @@
 
 // Qt's buttons and scroll bar, each with what the window needs beyond Qt's
 // own: a control that is hidden or disabled while it has the keyboard focus
-// leaves the focus with the window (keyfocus.h), and a font colour of the
-// layout's. Their signals are Qt's.
+// leaves the focus with the window (keyfocus.h). Their looks, texts and
+// signals are Qt's.
 
 // Pressed by a click, and when focused by Space or Return/Enter (Qt's push
 // button takes Return only as a dialog's default button).
-class TButton : public keyfocus::Keeper<QPushButton>
+class PushButton : public keyfocus::Keeper<QPushButton>
 {
     Q_OBJECT
 
 public:
-    explicit TButton(QWidget *parent = nullptr);
-    void setFontColor(const QColor &color);
+    explicit PushButton(QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -31,38 +30,32 @@ protected:
 // every button is a tab stop; here only the checked button is a tab stop, and
 // the arrow keys check the next or previous enabled button in reading order,
 // wrapping round, and take the focus with them.
-class TRadioButton : public keyfocus::Keeper<QRadioButton>
+class RadioButton : public keyfocus::Keeper<QRadioButton>
 {
     Q_OBJECT
 
 public:
-    explicit TRadioButton(QWidget *parent = nullptr);
-    void setFontColor(const QColor &color);
+    explicit RadioButton(QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// A check box in the layout's font colour.
-class TCheckBox : public keyfocus::Keeper<QCheckBox>
+class CheckBox : public keyfocus::Keeper<QCheckBox>
 {
     Q_OBJECT
 
 public:
-    explicit TCheckBox(QWidget *parent = nullptr);
-    void setFontColor(const QColor &color);
+    using Keeper::Keeper;
 };
 
-// Vertical scroll bar, range 0..100, arrow and page steps of 1, in a plain
+// The ruler's scroll bar: vertical, arrow and page steps of 1, in a plain
 // style that draws it quickly (it repaints on every step of the ruler). Its
 // thumb is never shorter than the bar is wide, whatever the range.
-class TScrollBar : public keyfocus::Keeper<QScrollBar>
+class RulerScrollBar : public keyfocus::Keeper<QScrollBar>
 {
     Q_OBJECT
 
 public:
-    explicit TScrollBar(QWidget *parent = nullptr);
-
-    int position() const { return value(); }
-    void setPosition(int position) { setValue(position); }
+    explicit RulerScrollBar(QWidget *parent = nullptr);
 };

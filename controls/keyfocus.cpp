@@ -7,7 +7,6 @@ namespace keyfocus {
 
 namespace {
 
-const char *const PolicyInView = "keyfocusPolicyInView";
 
 bool holdsFocus(QWidget *control)
 {
@@ -27,26 +26,5 @@ bool keepInWindow(QWidget *control)
     return true;
 }
 
-void reachOnlyInView(QWidget *panel)
-{
-    const QRect inside = panel->rect();
-    for (QObject *o : panel->children()) {
-        auto *child = qobject_cast<QWidget *>(o);
-        if (!child || child->isWindow())
-            continue;
-        const QVariant saved = child->property(PolicyInView);
-        if (inside.intersects(child->geometry())) {
-            if (saved.isValid()) {
-                child->setFocusPolicy(Qt::FocusPolicy(saved.toInt()));
-                child->setProperty(PolicyInView, QVariant());
-            }
-        } else if (!saved.isValid() && child->focusPolicy() != Qt::NoFocus) {
-            child->setProperty(PolicyInView, int(child->focusPolicy()));
-            child->setFocusPolicy(Qt::NoFocus);
-            if (holdsFocus(child))
-                panel->window()->setFocus(Qt::OtherFocusReason);
-        }
-    }
-}
 
 } // namespace keyfocus

@@ -16,12 +16,8 @@ namespace keyfocus {
 // counts, so this holds too while another window is active.
 bool keepInWindow(QWidget *control);
 
-// For a panel whose size changed: children it now hides wholly give up the
-// focus and are no tab stops until they are in view again.
-void reachOnlyInView(QWidget *panel);
-
 // A control class that keeps the focus in the window as above, for any of
-// Qt's widget classes: class TButton : public keyfocus::Keeper<QPushButton>.
+// Qt's widget classes: class PushButton : public keyfocus::Keeper<QPushButton>.
 template <class Base>
 class Keeper : public Base
 {

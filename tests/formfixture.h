@@ -3,7 +3,7 @@
 // Shared set-up for tests of the whole window: a shown, activated MainWindow on
 // the 1280 x 900, 96 DPI offscreen screen.
 #include "buttons.h"
-#include "controls.h"
+#include "lessonscript.h"
 #include "question.h"
 #include "mainwindow.h"
 #include <QTimer>
@@ -45,6 +45,17 @@ private:
     std::deque<int> m_values;
     std::vector<int> *m_ranges;
 };
+
+// Brings the window's lesson to where a script of the lesson's actions
+// leaves it (lessonscript.h), and shows it.
+inline void act(MainWindow &window, const QString &script)
+{
+    QStringList notes;
+    window.act([&](lesson::Lesson &l) {
+        if (!lessonscript::run(l, script, &notes))
+            qFatal("unknown action in: %s", qPrintable(script));
+    });
+}
 
 // The middle of a control, in its own coordinates.
 inline QPoint middle(const QWidget *w)

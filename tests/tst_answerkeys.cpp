@@ -24,7 +24,7 @@ void AnswerKeysTest::padKeyFor_data()
     QTest::addColumn<Key>("key");
     QTest::addColumn<QByteArray>("text"); // UTF-8, as the window passes it
     QTest::addColumn<PadPress>("press");
-    QTest::addColumn<QByteArray>("tile");
+    QTest::addColumn<QByteArray>("tile"); // the text of the tile pressed
 
     const Key other = Key::Other;
     QTest::newRow("0") << other << QByteArray("0") << PadPress::Tile << QByteArray("0");
@@ -61,7 +61,10 @@ void AnswerKeysTest::padKeyFor()
     QFETCH(QByteArray, tile);
     const exercise::PadKey got = exercise::padKeyFor(key, std::string_view(text.constData(), text.size()));
     QCOMPARE(got.press, press);
-    QCOMPARE(QByteArray::fromStdString(got.tile), tile);
+    if (press == PadPress::Tile) {
+        const std::string_view text = exercise::tileText(got.tile);
+        QCOMPARE(QByteArray(text.data(), qsizetype(text.size())), tile);
+    }
 }
 
 QTEST_APPLESS_MAIN(AnswerKeysTest)
