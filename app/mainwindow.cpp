@@ -13,6 +13,7 @@
 #include "speakbuttons.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -106,9 +107,9 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(layout::WindowCaption);
     setFixedSize(layout::WindowWidth, layout::WindowHeight);
 
-    m_sides = {Side{Notation::Twelve, ui.textPage12, ui.time12, ui.hint12, ui.pad12, ui.markedPage12,
+    m_sides = {Side{Notation::Twelve, ui.textPage12, ui.time12, ui.hint12, ui.pad12, ui.markedPage12, ui.markedPad12,
                     {ui.answer12, ui.markedAnswer12}, {ui.mark12, ui.markedMark12}},
-               Side{Notation::TwentyFour, ui.textPage24, ui.time24, ui.hint24, ui.pad24, ui.markedPage24,
+               Side{Notation::TwentyFour, ui.textPage24, ui.time24, ui.hint24, ui.pad24, ui.markedPage24, ui.markedPad24,
                     {ui.answer24, ui.markedAnswer24}, {ui.mark24, ui.markedMark24}}};
     ui.pad12->setUp(Notation::Twelve, ui.submit12, ui.cancel12);
     ui.pad24->setUp(Notation::TwentyFour, ui.submit24, ui.cancel24);
@@ -119,6 +120,12 @@ MainWindow::MainWindow(QWidget *parent)
     accessibility::setDescribedBy(ui.rulerPicture, {ui.time12, ui.time24});
     m_speakButtons = new SpeakButtons(ui.speak12, ui.speak24, m_lesson);
     m_symbolFaces = {ui.questionArrow->font(), ui.mark12->font()};
+    // The answers' face has a taller cell than its line: the text sits where
+    // the cell puts it, its centre moved by a margin twice the shift.
+    for (QLabel *answer : {ui.answer12, ui.answer24, ui.markedAnswer12, ui.markedAnswer24}) {
+        const int shift = fonts::cellShift(answer->font(), true);
+        answer->setContentsMargins(0, std::max(0, 2 * shift), 0, std::max(0, -2 * shift));
+    }
 
     const std::pair<lesson::Timer, int> intervals[] = {
         {lesson::Timer::Close12, 2500}, {lesson::Timer::Close24, 2500},
@@ -185,7 +192,9 @@ void MainWindow::connectControls()
         connect(pad, &AnswerPad::submitPressed, this, [this, notation] { submit(notation); });
         connect(pad, &AnswerPad::cancelPressed, this,
                 [this, notation] { change([&] { m_lesson.cancel(notation); }); });
-        connect(pad, &ClickFrame::clicked, this, [this, notation] { change([&] { m_lesson.reveal(notation); }); });
+        // A press on the pad beside its controls, open or marked, shows the text below.
+        for (ClickFrame *panel : {static_cast<ClickFrame *>(pad), side.markedPad})
+            connect(panel, &ClickFrame::clicked, this, [this, notation] { change([&] { m_lesson.reveal(notation); }); });
     }
 
     connect(ui.askButton, &QPushButton::clicked, this, [this] { change([&] { m_lesson.ask(*m_random); }); });

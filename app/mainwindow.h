@@ -77,6 +77,7 @@ private:
         QLabel *hint;
         AnswerPad *pad;
         QWidget *markedPage;
+        ClickFrame *markedPad;
         std::array<QLabel *, 2> answers; // on the open and the marked page
         std::array<QLabel *, 2> marks;
     };

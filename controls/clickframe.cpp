@@ -1,5 +1,6 @@
 #include "clickframe.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 
 ClickFrame::ClickFrame(QWidget *parent)
@@ -10,7 +11,8 @@ ClickFrame::ClickFrame(QWidget *parent)
 void ClickFrame::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    m_armed = event->button() == Qt::LeftButton;
+    // Labels let presses through to their parent; a press on a text is none.
+    m_armed = event->button() == Qt::LeftButton && !qobject_cast<QLabel *>(childAt(event->position().toPoint()));
 }
 
 void ClickFrame::mouseDoubleClickEvent(QMouseEvent *event)

@@ -109,6 +109,13 @@ Cell cell(const QFont &font, const QFontMetrics &metrics)
     return {metrics.ascent(), metrics.height()};
 }
 
+int cellShift(const QFont &font, bool centred)
+{
+    const QFontMetrics fm(font);
+    const Cell c = cell(font, fm);
+    return c.ascent - fm.ascent() + (centred ? (fm.height() - c.height) / 2 : 0);
+}
+
 bool isSymbolFace(const QFont &font)
 {
     // The symbol face's glyphs are shown from the face that stands in for

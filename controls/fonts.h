@@ -36,6 +36,10 @@ struct Cell
 };
 Cell cell(const QFont &font, const QFontMetrics &metrics);
 
+// The vertical shift that puts a text's baseline where its font's cell
+// puts it, for text placed at the top (centred: `centred`) of a box.
+int cellShift(const QFont &font, bool centred);
+
 bool isSymbolFace(const QFont &font);
 
 // What a caption in the symbol face shows: each character selects the glyph

@@ -32,9 +32,8 @@ void PadTile::paintEvent(QPaintEvent *)
     const QColor ink = palette().color(QPalette::ButtonText);
     painter.fillRect(rect(), palette().color(QPalette::Button));
     // The text's baseline where the face's cell puts it.
-    const QFontMetrics fm(font());
     painter.setPen(ink);
-    painter.drawText(rect().translated(0, fonts::cell(font(), fm).ascent - fm.ascent()),
+    painter.drawText(rect().translated(0, fonts::cellShift(font(), false)),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text());
     if (m_focusShown && hasFocus()) {
         const int w = width(), h = height(), p = 2;

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the window shows before its start-up set-up has run, found in a
-// picture of it at 96 DPI with the window's top-left corner at (0, 0): the
-// yellow answer panels, the fuchsia arrow over the ruler, and the captions
-// "txt12" and "txt24" where the prepared window shows the time.
+// What a window shows that is not yet the prepared one, found in a picture
+// of it at 96 DPI with the window's top-left corner at (0, 0): a yellow
+// answer pad over either time text, the fuchsia arrow over the ruler, a
+// caption other than the time where the prepared window shows it, and the
+// ruler without its day.
 #include <QImage>
 #include <QRect>
 #include <QStringList>
@@ -46,8 +47,9 @@ inline int differingPixels(const QImage &a, const QImage &b, const QRect &area)
 inline QStringList placeholdersIn(const QImage &frame, const QImage &prepared)
 {
     const QRgb LightYellow = qRgb(255, 255, 128), Fuchsia = qRgb(255, 0, 255), Navy = qRgb(0, 0, 128);
+    const QRgb MorningBand = qRgb(255, 255, 217);
     QStringList found;
-    if (pixelsOf(frame, QRect(40, 493, 397, 410), LightYellow) > 1000)
+    if (pixelsOf(frame, QRect(40, 340, 397, 410), LightYellow) > 1000)
         found << QStringLiteral("the 12-hour answer panel");
     if (pixelsOf(frame, QRect(852, 340, 397, 410), LightYellow) > 1000)
         found << QStringLiteral("the 24-hour answer panel");
@@ -58,6 +60,11 @@ inline QStringList placeholdersIn(const QImage &frame, const QImage &prepared)
         if (pixelsOf(frame, area, Navy) > 20 && differingPixels(frame, prepared, area) > 50)
             found << QStringLiteral("a caption other than the time at %1").arg(QLatin1String(name));
     }
+    // The ruler's picture in view, from 00:00 on: the morning's band.
+    const QRect ruler(488, 162, 319, 679);
+    if (pixelsOf(frame, QRect(42, 361, 1152, 96), Navy) > 20 && pixelsOf(frame, ruler, MorningBand) < 1000
+        && pixelsOf(prepared, ruler, MorningBand) > 1000)
+        found << QStringLiteral("the ruler without its day");
     return found;
 }
 

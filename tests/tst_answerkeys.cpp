@@ -62,8 +62,8 @@ void AnswerKeysTest::padKeyFor()
     const exercise::PadKey got = exercise::padKeyFor(key, std::string_view(text.constData(), text.size()));
     QCOMPARE(got.press, press);
     if (press == PadPress::Tile) {
-        const std::string_view text = exercise::tileText(got.tile);
-        QCOMPARE(QByteArray(text.data(), qsizetype(text.size())), tile);
+        const std::string_view shown = exercise::tileText(got.tile);
+        QCOMPARE(QByteArray(shown.data(), qsizetype(shown.size())), tile);
     }
 }
 

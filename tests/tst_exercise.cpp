@@ -1,6 +1,9 @@
-// The exercise: building answers from tiles, marking, closing the panel,
+// The exercise: building answers from tiles, marking, closing the pad,
 // cancelling, the empty-answer message, and setting questions.
 #include "answer.h"
+#include "answerkeys.h"
+#include "answerpad.h"
+#include "fonts.h"
 #include "formfixture.h"
 #include "question.h"
 #include "timetext.h"
@@ -8,10 +11,45 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 using exercise::Direction;
+using lesson::Notation;
+
+namespace {
+
+// The controls of one side of the window.
+struct Side
+{
+    Notation notation;
+    AnswerPad *pad;
+    QLabel *answer;
+    QLabel *markedAnswer;
+    QWidget *markedPage;
+    QFrame *markedPad;
+    QLabel *markedMark;
+    QLabel *time;
+    QLabel *hint;
+    QAbstractButton *submit;
+    QAbstractButton *cancel;
+    QTimer *close;
+};
+
+// A glyph of the symbol face as a label shows it: 0xF0F0 the right arrow,
+// 0xF0EF the left one, 0xF0FC the tick, 0xF0FB the cross.
+QString symbol(char16_t code)
+{
+    return fonts::symbolText(QString(QChar(code)));
+}
+
+QString answerOf(const lesson::Lesson &l, Notation pad)
+{
+    return QString::fromStdString(l.pad(pad).answer);
+}
+
+} // namespace
 
 class ExerciseTest : public QObject
 {
@@ -26,6 +64,7 @@ private slots:
     void tilesReplaceThenAppend();
     void fullCycle_data();
     void fullCycle();
+    void delOnEitherPadResetsBoth_data();
     void delOnEitherPadResetsBoth();
     void emptyAnswerShowsMessageAndChangesNothing();
     void questionDrawsInOrderAndLocksTheWindow_data();
@@ -38,13 +77,16 @@ private slots:
     void stateTable();
 
 private:
+    Side side(Notation notation) const;
     // Cancel an answer in a single-notation mode: the way the question button
     // first comes into view.
     void bringUpQuestionButton();
     void ask(std::deque<int> draws, std::vector<int> *ranges = nullptr);
-    void enterTiles(TPanel *pane, const QStringList &captions);
+    void enterTiles(AnswerPad *pad, const QStringList &captions);
     void fire(QTimer *timer);
-    TLabel *tile(TPanel *pane, const QString &caption);
+    // Presses submit on a pad whose answer is empty, and closes the message
+    // that says so; returns the message's text, or an empty one without it.
+    QString submitEmpty(QAbstractButton *submit, int *buttons = nullptr, bool *modal = nullptr);
 
     std::unique_ptr<MainWindow> m_form;
 };
@@ -54,10 +96,22 @@ void ExerciseTest::init()
     m_form = showForm();
 }
 
+Side ExerciseTest::side(Notation notation) const
+{
+    const Ui::MainWindow &ui = m_form->ui;
+    if (notation == Notation::Twelve)
+        return {notation, ui.pad12, ui.answer12, ui.markedAnswer12, ui.markedPage12, ui.markedPad12,
+                ui.markedMark12, ui.time12, ui.hint12, ui.submit12, ui.cancel12,
+                m_form->timer(lesson::Timer::Close12)};
+    return {notation, ui.pad24, ui.answer24, ui.markedAnswer24, ui.markedPage24, ui.markedPad24,
+            ui.markedMark24, ui.time24, ui.hint24, ui.submit24, ui.cancel24,
+            m_form->timer(lesson::Timer::Close24)};
+}
+
 void ExerciseTest::bringUpQuestionButton()
 {
     click(m_form->ui.showOnly12);
-    click(m_form->ui.pad24.cancel);
+    click(m_form->ui.cancel24);
     QVERIFY(m_form->ui.askButton->isVisible());
 }
 
@@ -69,21 +123,17 @@ void ExerciseTest::ask(std::deque<int> draws, std::vector<int> *ranges)
     click(m_form->ui.askButton);
 }
 
-TLabel *ExerciseTest::tile(TPanel *pane, const QString &caption)
-{
-    for (TLabel *label : pane->findChildren<TLabel *>()) {
-        if (label->caption() == caption && label->fillColor())
-            return label;
-    }
-    return nullptr;
-}
-
-void ExerciseTest::enterTiles(TPanel *pane, const QStringList &captions)
+void ExerciseTest::enterTiles(AnswerPad *pad, const QStringList &captions)
 {
     for (const QString &caption : captions) {
-        TLabel *t = tile(pane, caption);
-        QVERIFY2(t, qPrintable(caption));
-        click(t);
+        const auto it = std::ranges::find_if(exercise::Tiles, [&](exercise::Tile t) {
+            return QString::fromUtf8(exercise::tileText(t)) == caption;
+        });
+        QVERIFY2(it != exercise::Tiles.end(), qPrintable(caption));
+        QAbstractButton *tile = pad->tile(*it);
+        QVERIFY2(tile && tile->isVisible(), qPrintable(caption));
+        QCOMPARE(tile->text(), caption);
+        click(tile);
     }
 }
 
@@ -91,6 +141,23 @@ void ExerciseTest::fire(QTimer *timer)
 {
     QVERIFY(timer->isActive());
     QMetaObject::invokeMethod(timer, "timeout");
+}
+
+QString ExerciseTest::submitEmpty(QAbstractButton *submit, int *buttons, bool *modal)
+{
+    QString text;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        if (buttons)
+            *buttons = int(box->buttons().size());
+        if (modal)
+            *modal = box->isModal();
+        box->accept();
+    });
+    click(submit);
+    return text;
 }
 
 void ExerciseTest::marking_data()
@@ -164,96 +231,127 @@ void ExerciseTest::fullCycle()
 
     ask(std::deque<int>(draws.begin(), draws.end()));
     const bool ask24 = draws.at(1) == 0;
-    TPanel *pane = ask24 ? m_form->ui.pad24.panel : m_form->ui.pad12.panel;
-    TLabel *answer = ask24 ? m_form->ui.pad24.answer : m_form->ui.pad12.answer;
-    TLabel *text = ask24 ? m_form->ui.text24 : m_form->ui.text12;
-    TLabel *result = ask24 ? m_form->ui.pad24.mark : m_form->ui.pad12.mark;
-    TLabel *hint = ask24 ? m_form->ui.hint24 : m_form->ui.hint12;
-    QTimer *timer = ask24 ? m_form->timer(lesson::Timer::Close24) : m_form->timer(lesson::Timer::Close12);
-    TButton *okay = ask24 ? m_form->ui.pad24.submit : m_form->ui.pad12.submit;
+    const Side s = side(ask24 ? Notation::TwentyFour : Notation::Twelve);
 
-    QVERIFY(pane->isVisible());
-    QCOMPARE(m_form->ui.questionArrow->caption().at(0).unicode() & 0xFF, ask24 ? 0xF0 : 0xEF);
-    enterTiles(pane, tiles);
-    QCOMPARE(answer->caption(), tiles.join(QString()));
-    click(okay);
+    QVERIFY(s.pad->isVisible());
+    QCOMPARE(m_form->ui.questionArrow->text(), symbol(ask24 ? 0xF0F0 : 0xF0EF));
+    enterTiles(s.pad, tiles);
+    QCOMPARE(s.answer->text(), tiles.join(QString()));
+    click(s.submit);
 
-    QCOMPARE(pane->height(), okay->y() - 2);
-    QVERIFY(pane->isVisible()); // still covering, now without the pad
+    // Still covering the time text, now as the answer and its mark alone.
+    QVERIFY(s.pad->isHidden());
+    QVERIFY(s.markedPage->isVisible());
+    QCOMPARE(s.markedPad->height(), s.submit->y() - 2);
+    QCOMPARE(s.markedAnswer->text(), tiles.join(QString()));
+    QVERIFY(!s.time->isVisible());
     QVERIFY(m_form->ui.questionArrow->isHidden());
     QVERIFY(m_form->ui.rulerSwitch->isChecked() && m_form->ui.rulerSwitch->isEnabled());
     QVERIFY(m_form->ui.rulerCover->isHidden());
     QVERIFY(m_form->ui.chinese->isEnabled() && m_form->ui.english->isEnabled());
-    QCOMPARE(result->caption().at(0).unicode() & 0xFF, right ? 0xFC : 0xFB);
+    QCOMPARE(s.markedMark->text(), symbol(right ? 0xF0FC : 0xF0FB));
     const QColor mark = right ? QColor(0, 0, 255) : QColor(255, 0, 0);
-    QCOMPARE(result->fontColor(), mark);
-    QCOMPARE(text->fontColor(), mark);
-    QCOMPARE(hint->isHidden(), right);
+    QCOMPARE(s.markedMark->palette().color(QPalette::WindowText), mark);
+    QCOMPARE(s.time->palette().color(QPalette::WindowText), mark);
+    QCOMPARE(s.hint->isHidden(), right);
     QCOMPARE(m_form->timer(lesson::Timer::Hint)->isActive(), !right);
-    QCOMPARE(timer->interval(), 2500);
-    QVERIFY(timer->remainingTime() > 2000); // a fresh countdown
+    QCOMPARE(s.close->interval(), 2500);
+    QVERIFY(s.close->remainingTime() > 2000); // a fresh countdown
 
-    fire(timer);
-    QVERIFY(!timer->isActive());
-    QVERIFY(pane->isHidden());
+    fire(s.close);
+    QVERIFY(!s.close->isActive());
+    QVERIFY(s.pad->isHidden());
+    QVERIFY(s.markedPage->isHidden());
+    QVERIFY(s.time->isVisible());
     QVERIFY(m_form->ui.askButton->isVisible());
     QCOMPARE(QApplication::focusWidget(), m_form->ui.askButton);
-    QCOMPARE(text->fontColor(), mark); // revealed in its colour
+    QCOMPARE(s.time->palette().color(QPalette::WindowText), mark); // revealed in its colour
     if (!right) {
-        QVERIFY(hint->isVisible());
-        QCOMPARE(hint->caption(), QStringLiteral("正確答案"));
+        QVERIFY(s.hint->isVisible());
+        QCOMPARE(s.hint->text(), QStringLiteral("正確答案"));
         fire(m_form->timer(lesson::Timer::Hint));
-        QCOMPARE(hint->caption(), QString());
+        QCOMPARE(s.hint->text(), QString());
         QVERIFY(!m_form->timer(lesson::Timer::Hint)->isActive());
     }
 }
 
+void ExerciseTest::delOnEitherPadResetsBoth_data()
+{
+    QTest::addColumn<Notation>("pad"); // the pad in view when DEL is pressed
+    QTest::addColumn<QString>("press");
+    for (const auto &[name, pad] : {std::pair{"12-hour", Notation::Twelve}, std::pair{"24-hour", Notation::TwentyFour}})
+        for (const char *press : {"DEL tile", "Backspace", "Delete"})
+            QTest::addRow("%s pad, %s", name, press) << pad << press;
+}
+
+// Both pads hold an answer typed on their tiles, one after the other as the
+// mode brings each into view; DEL on the pad in view empties both.
 void ExerciseTest::delOnEitherPadResetsBoth()
 {
-    for (TLabel *del : {m_form->ui.pad12.del, m_form->ui.pad24.del}) {
-        m_form->ui.pad12.answer->setCaption(QStringLiteral("12:"));
-        m_form->ui.pad24.answer->setCaption(QStringLiteral("09"));
-        click(m_form->ui.showOnly12);
-        click(m_form->ui.showOnly24); // both pads have been in view; only one is now
-        del->parentWidget()->show();
-        click(del);
-        QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
-        QCOMPARE(m_form->ui.pad24.answer->caption(), QStringLiteral("?"));
-    }
+    QFETCH(Notation, pad);
+    QFETCH(QString, press);
+    MainWindow &f = *m_form;
+
+    click(f.ui.showOnly12); // the 24-hour pad opens
+    enterTiles(f.ui.pad24, {"0", "9"});
+    click(f.ui.showOnly24); // the 12-hour pad opens, the 24-hour one closes
+    enterTiles(f.ui.pad12, {"1", "2", ":"});
+    if (pad == Notation::TwentyFour)
+        click(f.ui.showOnly12);
+    const Side s = side(pad);
+    QVERIFY(s.pad->isVisible());
+    QCOMPARE(f.ui.answer12->text(), QStringLiteral("12:"));
+    QCOMPARE(f.ui.answer24->text(), QStringLiteral("09"));
+    QCOMPARE(answerOf(f.lesson(), Notation::Twelve), QStringLiteral("12:"));
+    QCOMPARE(answerOf(f.lesson(), Notation::TwentyFour), QStringLiteral("09"));
+
+    if (press == "DEL tile")
+        click(s.pad->tile(exercise::Tile::Delete));
+    else
+        QTest::keyClick(f.windowHandle(), press == "Backspace" ? Qt::Key_Backspace : Qt::Key_Delete);
+
+    QCOMPARE(f.ui.answer12->text(), QStringLiteral("?"));
+    QCOMPARE(f.ui.answer24->text(), QStringLiteral("?"));
+    QCOMPARE(answerOf(f.lesson(), Notation::Twelve), QStringLiteral("?"));
+    QCOMPARE(answerOf(f.lesson(), Notation::TwentyFour), QStringLiteral("?"));
+    QVERIFY(s.pad->isVisible()); // still open for the next try
+    enterTiles(s.pad, {"5"});
+    QCOMPARE(s.answer->text(), QStringLiteral("5"));
 }
 
 void ExerciseTest::emptyAnswerShowsMessageAndChangesNothing()
 {
+    MainWindow &f = *m_form;
     ask({100, 0});
-    const bool rulerLocked = !m_form->ui.rulerSwitch->isEnabled();
-    QString text;
+    const bool rulerLocked = !f.ui.rulerSwitch->isEnabled();
     int buttons = 0;
     bool modal = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        text = box->text();
-        buttons = box->buttons().size();
-        modal = box->isModal();
-        box->accept();
-    });
-    click(m_form->ui.pad24.submit);
-    QCOMPARE(text, QStringLiteral("錯誤：未輸入足夠資料"));
+    QCOMPARE(submitEmpty(f.ui.submit24, &buttons, &modal), QStringLiteral("錯誤：未輸入足夠資料"));
     QCOMPARE(buttons, 1);
     QVERIFY(modal);
     // Nothing else changed: the pad is open, the question still locked.
-    QCOMPARE(m_form->ui.pad24.panel->height(), 410);
-    QVERIFY(m_form->ui.pad24.panel->isVisible());
-    QCOMPARE(m_form->ui.pad24.mark->caption(), QString());
-    QCOMPARE(!m_form->ui.rulerSwitch->isEnabled(), rulerLocked);
-    QVERIFY(!m_form->ui.chinese->isEnabled());
-    QVERIFY(m_form->ui.questionArrow->isVisible());
-    QVERIFY(!m_form->timer(lesson::Timer::Close24)->isActive());
-    QCOMPARE(m_form->ui.text24->fontColor(), QColor(0, 0, 128));
-    // Closing the box did not count as a new activation of the window.
-    m_form->ui.pad24.mark->setCaption(QStringLiteral("x"));
+    QVERIFY(f.ui.pad24->isVisible());
+    QVERIFY(f.ui.markedPage24->isHidden());
+    QCOMPARE(f.ui.mark24->text(), QString());
+    QCOMPARE(!f.ui.rulerSwitch->isEnabled(), rulerLocked);
+    QVERIFY(!f.ui.chinese->isEnabled());
+    QVERIFY(f.ui.questionArrow->isVisible());
+    QVERIFY(!f.timer(lesson::Timer::Close24)->isActive());
+    QCOMPARE(f.ui.time24->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+
+    // Closing the box does not count as a new activation of the window,
+    // which would take away the marks: with the 24-hour answer marked, the
+    // empty 12-hour pad is submitted.
+    enterTiles(f.ui.pad24, {"1"});
+    click(f.ui.submit24);
+    click(f.ui.showOnly24);
+    QVERIFY(f.ui.pad12->isVisible());
+    QCOMPARE(f.ui.mark24->text(), symbol(0xF0FB));
+    QCOMPARE(submitEmpty(f.ui.submit12), QStringLiteral("錯誤：未輸入足夠資料"));
     QTest::qWait(10);
-    QCOMPARE(m_form->ui.pad24.mark->caption(), QStringLiteral("x"));
+    QCOMPARE(f.lesson().pad(Notation::TwentyFour).mark, lesson::Mark::Cross);
+    QCOMPARE(f.ui.mark24->text(), symbol(0xF0FB));
+    QCOMPARE(f.ui.markedMark24->text(), symbol(0xF0FB));
 }
 
 void ExerciseTest::questionDrawsInOrderAndLocksTheWindow_data()
@@ -262,13 +360,13 @@ void ExerciseTest::questionDrawsInOrderAndLocksTheWindow_data()
     QTest::addColumn<QList<int>>("ranges");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("english");
-    QTest::addColumn<int>("glyph");
+    QTest::addColumn<int>("arrow");
     QTest::newRow("ask 24-hour keeps the language") << QList<int>{1000, 0} << QList<int>{1440, 2}
-                                                    << "cbOnlyShow12" << false << 0xF0;
+                                                    << "showOnly12" << false << 0xF0F0;
     QTest::newRow("ask 12-hour in Chinese") << QList<int>{1000, 1, 0} << QList<int>{1440, 2, 2}
-                                            << "cbOnlyShow24" << false << 0xEF;
+                                            << "showOnly24" << false << 0xF0EF;
     QTest::newRow("ask 12-hour in English") << QList<int>{1000, 1, 1} << QList<int>{1440, 2, 2}
-                                            << "cbOnlyShow24" << true << 0xEF;
+                                            << "showOnly24" << true << 0xF0EF;
 }
 
 void ExerciseTest::questionDrawsInOrderAndLocksTheWindow()
@@ -277,48 +375,57 @@ void ExerciseTest::questionDrawsInOrderAndLocksTheWindow()
     QFETCH(QList<int>, ranges);
     QFETCH(QString, mode);
     QFETCH(bool, english);
-    QFETCH(int, glyph);
+    QFETCH(int, arrow);
+    MainWindow &f = *m_form;
 
     std::vector<int> asked;
     ask(std::deque<int>(draws.begin(), draws.end()), &asked);
     QCOMPARE(QList<int>(asked.begin(), asked.end()), ranges);
-    QCOMPARE(m_form->ui.rulerScrollBar->position(), 1000);
-    QCOMPARE(m_form->lesson().minute(), 1000);
-    QVERIFY(m_form->findChild<TRadioButton *>(mode)->isChecked());
-    QCOMPARE(m_form->ui.english->isChecked(), english);
-    QCOMPARE(m_form->ui.languageFrame->x(), english ? 246 : 62);
-    QCOMPARE(m_form->ui.text12->caption(), QString::fromStdString(
+    QCOMPARE(f.ui.rulerScrollBar->value(), 1000);
+    QCOMPARE(f.lesson().minute(), 1000);
+    auto *modeButton = f.findChild<QRadioButton *>(mode);
+    QVERIFY(modeButton);
+    QVERIFY(modeButton->isChecked());
+    QCOMPARE(f.ui.english->isChecked(), english);
+    QCOMPARE(f.ui.languageFrame->x(), english ? 246 : 62);
+    QCOMPARE(f.ui.time12->text(), QString::fromStdString(
                  Time12Text(1000, english ? TextLanguage::English : TextLanguage::Chinese)));
-    QCOMPARE(m_form->ui.questionArrow->caption().at(0).unicode() & 0xFF, glyph);
+    QCOMPARE(f.ui.questionArrow->text(), symbol(char16_t(arrow)));
 
     // The ruler is covered and locked, the language locked, the arrow on top.
-    QVERIFY(!m_form->ui.rulerSwitch->isChecked() && !m_form->ui.rulerSwitch->isEnabled());
-    QCOMPARE(m_form->childAt(m_form->ui.rulerPanel->geometry().topLeft() + QPoint(5, 5)), m_form->ui.rulerCover);
-    QCOMPARE(m_form->childAt(m_form->ui.questionArrow->geometry().center()), m_form->ui.questionArrow);
-    QVERIFY(!m_form->ui.chinese->isEnabled() && !m_form->ui.english->isEnabled());
-    QVERIFY(m_form->ui.askButton->isHidden());
-    QVERIFY(m_form->ui.showBoth->isEnabled()); // modes stay free
-    QVERIFY(m_form->ui.scrollBanner->isHidden());
+    QVERIFY(!f.ui.rulerSwitch->isChecked() && !f.ui.rulerSwitch->isEnabled());
+    QVERIFY(f.ui.rulerPage->isHidden());
+    QCOMPARE(f.childAt(f.ui.rulerPanel->mapTo(&f, QPoint(5, 5))), f.ui.rulerCover);
+    QCOMPARE(f.childAt(f.ui.questionArrow->geometry().center()), f.ui.questionArrow);
+    QVERIFY(!f.ui.chinese->isEnabled() && !f.ui.english->isEnabled());
+    QVERIFY(f.ui.askButton->isHidden());
+    QVERIFY(f.ui.showBoth->isEnabled()); // modes stay free
+    QVERIFY(f.ui.scrollBanner->isHidden());
 }
 
 void ExerciseTest::questionStartsClean()
 {
+    MainWindow &f = *m_form;
     ask({545, 0});
-    enterTiles(m_form->ui.pad24.panel, {"1"});
-    click(m_form->ui.pad24.submit);
-    fire(m_form->timer(lesson::Timer::Close24));
-    m_form->ui.pad12.answer->setCaption(QStringLiteral("9"));
+    enterTiles(f.ui.pad24, {"1"});
+    click(f.ui.submit24);
+    fire(f.timer(lesson::Timer::Close24));
+    // An answer left on the 12-hour pad, opened by the mode.
+    click(f.ui.showOnly24);
+    enterTiles(f.ui.pad12, {"9"});
+    QCOMPARE(f.ui.answer12->text(), QStringLiteral("9"));
 
-    ask({545, 1, 0}); // the same minute: no change event, the direct call still runs
-    QCOMPARE(m_form->ui.pad12.panel->height(), 410);
-    QCOMPARE(m_form->ui.pad24.panel->height(), 410);
-    QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
-    QCOMPARE(m_form->ui.pad24.answer->caption(), QStringLiteral("?"));
-    QCOMPARE(m_form->ui.pad12.mark->caption(), QString());
-    QCOMPARE(m_form->ui.pad24.mark->caption(), QString());
-    QCOMPARE(m_form->ui.text24->fontColor(), QColor(0, 0, 128));
-    QVERIFY(m_form->ui.pad12.panel->isVisible() && m_form->ui.pad24.panel->isHidden());
-    QVERIFY(!m_form->timer(lesson::Timer::Hint)->isActive());
+    ask({545, 1, 0}); // the same minute as before
+    QVERIFY(f.ui.markedPage12->isHidden());
+    QVERIFY(f.ui.markedPage24->isHidden());
+    QCOMPARE(f.ui.answer12->text(), QStringLiteral("?"));
+    QCOMPARE(f.ui.answer24->text(), QStringLiteral("?"));
+    QCOMPARE(f.ui.mark12->text(), QString());
+    QCOMPARE(f.ui.mark24->text(), QString());
+    QCOMPARE(f.ui.time24->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(f.ui.pad12->isVisible() && f.ui.pad24->isHidden());
+    QVERIFY(f.ui.time24->isVisible());
+    QVERIFY(!f.timer(lesson::Timer::Hint)->isActive());
 }
 
 void ExerciseTest::drawsAreUniformAndNeverTheClosingMidnight()
@@ -360,31 +467,33 @@ void ExerciseTest::hintHasItsWordsAfterEarlierHintRanOut()
 {
     for (int round = 0; round < 2; ++round) {
         ask({545, 0});
-        enterTiles(m_form->ui.pad24.panel, {"1"});
-        click(m_form->ui.pad24.submit);
+        enterTiles(m_form->ui.pad24, {"1"});
+        click(m_form->ui.submit24);
         fire(m_form->timer(lesson::Timer::Close24));
-        QCOMPARE(m_form->ui.hint24->caption(), QStringLiteral("正確答案"));
+        QCOMPARE(m_form->ui.hint24->text(), QStringLiteral("正確答案"));
         QVERIFY(m_form->ui.hint24->isVisible());
         fire(m_form->timer(lesson::Timer::Hint));
-        QCOMPARE(m_form->ui.hint24->caption(), QString());
+        QCOMPARE(m_form->ui.hint24->text(), QString());
     }
 }
 
 void ExerciseTest::newQuestionStopsAnEarlier24HourTimer()
 {
+    MainWindow &f = *m_form;
     ask({545, 0});
-    enterTiles(m_form->ui.pad24.panel, {"1"});
-    click(m_form->ui.pad24.submit); // marked wrong: time24 and the hint are running
-    QVERIFY(m_form->timer(lesson::Timer::Close24)->isActive());
-    m_form->ui.hint24->show();
+    enterTiles(f.ui.pad24, {"1"});
+    click(f.ui.submit24); // marked wrong: time24 and the hint are running
+    QVERIFY(f.timer(lesson::Timer::Close24)->isActive());
+    QVERIFY(!f.ui.hint24->isHidden()); // on its page, under the marked pad
     // The pupil opens the other pad and cancels there: the question button
     // shows while time24 still counts.
-    click(m_form->ui.showOnly24);
-    click(m_form->ui.pad12.cancel);
+    click(f.ui.showOnly24);
+    click(f.ui.cancel12);
+    QVERIFY(f.timer(lesson::Timer::Close24)->isActive());
     ask({100, 0});
-    QVERIFY(!m_form->timer(lesson::Timer::Close24)->isActive());
-    QVERIFY(m_form->ui.hint24->isHidden());
-    QVERIFY(m_form->ui.pad24.panel->isVisible());
+    QVERIFY(!f.timer(lesson::Timer::Close24)->isActive());
+    QVERIFY(f.ui.hint24->isHidden());
+    QVERIFY(f.ui.pad24->isVisible());
 }
 
 enum class State { NoQuestion, QuestionOpen, Marked, Revealed, Cancelled };
@@ -414,34 +523,39 @@ void ExerciseTest::stateTable()
     QFETCH(bool, rulerBoxEnabled);
     QFETCH(bool, rulerBoxChecked);
     QFETCH(bool, coverShown);
+    MainWindow &f = *m_form;
 
     if (state != State::NoQuestion) {
         ask({545, 1, 1});
         if (state == State::Marked || state == State::Revealed) {
-            enterTiles(m_form->ui.pad12.panel, {"9", ":", "0", "5", "a.m."});
-            click(m_form->ui.pad12.submit);
+            enterTiles(f.ui.pad12, {"9", ":", "0", "5", "a.m."});
+            click(f.ui.submit12);
         }
         if (state == State::Revealed)
-            fire(m_form->timer(lesson::Timer::Close12));
+            fire(f.timer(lesson::Timer::Close12));
         if (state == State::Cancelled)
-            click(m_form->ui.pad12.cancel);
+            click(f.ui.cancel12);
     }
-    QCOMPARE(m_form->ui.askButton->isVisible(), nextShown);
-    QCOMPARE(m_form->ui.questionArrow->isVisible(), arrowShown);
-    QCOMPARE(m_form->ui.chinese->isEnabled(), languageEnabled);
-    QCOMPARE(m_form->ui.english->isEnabled(), languageEnabled);
-    QCOMPARE(m_form->ui.rulerSwitch->isEnabled(), rulerBoxEnabled);
-    QCOMPARE(m_form->ui.rulerSwitch->isChecked(), rulerBoxChecked);
-    QCOMPARE(m_form->ui.rulerCover->isVisible(), coverShown);
-    QVERIFY(m_form->ui.askButton->isEnabled());
+    QCOMPARE(f.ui.askButton->isVisible(), nextShown);
+    QCOMPARE(f.ui.questionArrow->isVisible(), arrowShown);
+    QCOMPARE(f.ui.chinese->isEnabled(), languageEnabled);
+    QCOMPARE(f.ui.english->isEnabled(), languageEnabled);
+    QCOMPARE(f.ui.rulerSwitch->isEnabled(), rulerBoxEnabled);
+    QCOMPARE(f.ui.rulerSwitch->isChecked(), rulerBoxChecked);
+    QCOMPARE(f.ui.rulerCover->isVisible(), coverShown);
+    QCOMPARE(f.ui.rulerPage->isVisible(), !coverShown);
+    QVERIFY(f.ui.askButton->isEnabled());
     if (state == State::Cancelled) {
-        QVERIFY(m_form->ui.pad12.panel->isHidden());
-        QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
-        QCOMPARE(m_form->ui.text12->fontColor(), QColor(0, 0, 128));
-        QVERIFY(QApplication::focusWidget() != m_form->ui.askButton);
+        QVERIFY(f.ui.pad12->isHidden());
+        QVERIFY(f.ui.time12->isVisible());
+        QCOMPARE(f.ui.answer12->text(), QStringLiteral("?"));
+        QCOMPARE(f.ui.time12->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QVERIFY(QApplication::focusWidget() != f.ui.askButton);
     }
-    if (state == State::Marked)
-        QCOMPARE(m_form->ui.pad12.mark->caption().at(0).unicode() & 0xFF, 0xFC);
+    if (state == State::Marked) {
+        QVERIFY(f.ui.markedPage12->isVisible());
+        QCOMPARE(f.ui.markedMark12->text(), symbol(0xF0FC));
+    }
 }
 
 QTEST_MAIN(ExerciseTest)

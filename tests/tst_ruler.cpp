@@ -5,6 +5,7 @@
 #include "hourmarks.h"
 #include "pointer.h"
 #include "rulerpicture.h"
+#include "timetext.h"
 
 #include <QPainter>
 
@@ -112,19 +113,22 @@ void RulerTest::pointerWorkedValues()
     QFETCH(int, position);
     QFETCH(int, pictureTop);
     QFETCH(int, boxTop);
-    m_form->ui.rulerScrollBar->setPosition(position);
+    act(*m_form, QStringLiteral("scroll %1").arg(position));
+    QCOMPARE(m_form->ui.rulerScrollBar->value(), position);
     QCOMPARE(m_form->ui.rulerPicture->y(), pictureTop);
-    QCOMPARE(m_form->ui.pointerBox->y(), boxTop);
+    QCOMPARE(m_form->ui.pointer->y(), boxTop);
     QCOMPARE(m_form->lesson().minute(), position);
-    QCOMPARE(m_form->ui.text24->caption(), QString::fromStdString(Time24Text(position)));
+    QCOMPARE(m_form->ui.time24->text(), QString::fromStdString(Time24Text(position)));
 }
 
 void RulerTest::boxStaysOnTheMinuteLineAllDay()
 {
+    act(*m_form, "scroll 0");
     for (int p = 0; p <= 1440; ++p) {
-        m_form->ui.rulerScrollBar->setPosition(p);
+        if (p > 0)
+            QTest::keyClick(m_form->ui.rulerScrollBar, Qt::Key_Down); // one minute down the bar
         const int lineInPanel = m_form->ui.rulerPicture->y() + ruler::TopMargin + p;
-        const int boxMiddle = m_form->ui.pointerBox->y() + ruler::BoxHalfHeight;
+        const int boxMiddle = m_form->ui.pointer->y() + ruler::BoxHalfHeight;
         QCOMPARE(boxMiddle, lineInPanel);
         QCOMPARE(m_form->lesson().minute(), p);
     }

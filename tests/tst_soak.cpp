@@ -2,20 +2,24 @@
 // each one the promises the window keeps. Built with AddressSanitizer and
 // UndefinedBehaviorSanitizer by scripts/test. SOAK_EVENTS sets the count
 // (default 2000), SOAK_SEED the seed.
+#include "answerpad.h"
 #include "formfixture.h"
 #include "pointer.h"
 #include "speaker.h"
 #include "spokentime.h"
 #include "taps.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMap>
-#include <QRegularExpression>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <random>
+
+using lesson::Notation;
 
 // Speaks nothing, and fails the soak when asked to say a time that its pad
 // covers.
@@ -29,10 +33,13 @@ public:
         const lesson::Lesson &l = m_form->lesson();
         const bool twelve = text == QString::fromStdString(Spoken12Text(l.minute(), language));
         QVERIFY2(twelve || text == QString::fromStdString(Spoken24Text(l.minute(), language)), qPrintable(text));
-        QVERIFY2(!l.pad(twelve ? lesson::Notation::Twelve : lesson::Notation::TwentyFour).open, qPrintable(text));
+        QVERIFY2(!l.pad(twelve ? Notation::Twelve : Notation::TwentyFour).open, qPrintable(text));
+        ++said;
     }
     void stop() override {}
     QString unavailable(TextLanguage) const override { return {}; }
+
+    int said = 0;
 
 private:
     MainWindow *m_form;
@@ -46,17 +53,40 @@ private slots:
     void randomLesson();
 
 private:
-    void act();
+    // One side of the window as the form builds it: the slot, its three
+    // pages, and the controls on them.
+    struct Side
+    {
+        const char *name;
+        Notation notation;
+        QWidget *slot;
+        QWidget *textPage;
+        AnswerPad *pad;
+        QWidget *markedPage;
+        QLabel *time;
+        QLabel *hint;
+        QLabel *answer;
+        QLabel *markedAnswer;
+        QLabel *mark;
+        QLabel *markedMark;
+        QAbstractButton *speak;
+    };
+
+    void step();
     void checkInvariants();
+    void checkSide(const Side &side, const QByteArray &where);
     QPoint randomPoint(QWidget *w);
     template<typename T> T *pick(const QList<T *> &list) { return list.at(int(m_rng() % list.size())); }
 
     std::unique_ptr<MainWindow> m_form;
+    SilentSpeaker *m_speaker = nullptr;
+    std::vector<Side> m_sides;
     std::mt19937 m_rng;
     QString m_lastAction;
     int m_scrollChecks = 0;
     int m_messageBoxes = 0;
     QMap<QString, int> m_counts;
+    QMap<QString, int> m_phases; // after how many events each side's pad was in each phase
 };
 
 QPoint SoakTest::randomPoint(QWidget *w)
@@ -64,13 +94,13 @@ QPoint SoakTest::randomPoint(QWidget *w)
     return QPoint(int(m_rng() % std::max(1, w->width())), int(m_rng() % std::max(1, w->height())));
 }
 
-void SoakTest::act()
+void SoakTest::step()
 {
     MainWindow &f = *m_form;
     QWindow *window = f.windowHandle();
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     // Everything but the exit button, which would end the lesson.
-    auto outsideExit = [&](QPoint at) { return !f.ui.exitButton->geometry().adjusted(-2, -2, 2, 2).contains(at); };
+    auto outsideExit = [&](QPoint at) { return !f.ui.quitButton->geometry().adjusted(-2, -2, 2, 2).contains(at); };
     switch (m_rng() % 14) {
     case 0: { // a click anywhere
         const QPoint at = randomPoint(&f);
@@ -121,7 +151,7 @@ void SoakTest::act()
                                 Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
                                 Qt::Key_1, Qt::Key_Colon, Qt::Key_A, Qt::Key_X};
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
-        if (target == f.ui.exitButton)
+        if (target == f.ui.quitButton)
             return;
         m_lastAction = QStringLiteral("key on %1").arg(target->objectName());
         QTest::keyClick(target, keys[m_rng() % std::size(keys)]);
@@ -130,8 +160,9 @@ void SoakTest::act()
     case 13: { // a time said aloud: a click on its button, or its key, whose click comes later
         const bool twelve = m_rng() % 2;
         if (m_rng() % 2) {
-            m_lastAction = QStringLiteral("click say%1").arg(twelve ? 12 : 24);
-            click(f.findChild<QWidget *>(twelve ? "say12" : "say24"));
+            QWidget *speak = twelve ? f.ui.speak12 : f.ui.speak24;
+            m_lastAction = QStringLiteral("click %1").arg(speak->objectName());
+            click(speak);
         } else {
             m_lastAction = QStringLiteral("F%1").arg(twelve ? 2 : 4);
             QTest::keyClick(window, twelve ? Qt::Key_F2 : Qt::Key_F4);
@@ -153,9 +184,7 @@ void SoakTest::act()
     case 6: // a question
     case 7: { // a submission or a cancel on an open pad
         QList<QWidget *> buttons;
-        if (f.ui.askButton->isVisible())
-            buttons << f.ui.askButton;
-        for (QWidget *b : std::initializer_list<QWidget *>{f.ui.pad12.submit, f.ui.pad24.submit, f.ui.pad24.cancel, f.ui.pad12.cancel})
+        for (QWidget *b : std::initializer_list<QWidget *>{f.ui.askButton, f.ui.submit12, f.ui.submit24, f.ui.cancel24, f.ui.cancel12})
             if (b->isVisible())
                 buttons << b;
         if (buttons.isEmpty())
@@ -167,16 +196,15 @@ void SoakTest::act()
     }
     case 8:
     case 9: { // tiles on an open pad
-        QList<TLabel *> tiles;
-        for (TPanel *pane : {f.ui.pad12.panel, f.ui.pad24.panel})
-            if (pane->isVisible())
-                for (TLabel *l : pane->findChildren<TLabel *>())
-                    if (l->fillColor() && l->isVisible() && pane->rect().contains(l->geometry()))
-                        tiles << l;
+        QList<QAbstractButton *> tiles;
+        for (AnswerPad *pad : {f.ui.pad12, f.ui.pad24})
+            for (const exercise::Tile t : exercise::Tiles)
+                if (QAbstractButton *tile = pad->tile(t); tile && tile->isVisible())
+                    tiles << tile;
         if (tiles.isEmpty())
             return;
-        TLabel *tile = pick(tiles);
-        m_lastAction = QStringLiteral("tile %1").arg(tile->caption());
+        QAbstractButton *tile = pick(tiles);
+        m_lastAction = QStringLiteral("tile %1").arg(tile->text());
         click(tile);
         break;
     }
@@ -187,10 +215,12 @@ void SoakTest::act()
         click(c);
         break;
     }
-    case 11: { // the scroll bar set in code
+    case 11: { // the scroll bar set by a screen reader
         const int position = int(m_rng() % 1441);
-        m_lastAction = QStringLiteral("position %1").arg(position);
-        f.ui.rulerScrollBar->setPosition(position);
+        m_lastAction = QStringLiteral("screen reader sets %1").arg(position);
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(f.ui.rulerScrollBar);
+        QVERIFY(bar && bar->valueInterface());
+        bar->valueInterface()->setCurrentValue(position);
         break;
     }
     case 12: { // one, two or three quick finger taps anywhere
@@ -205,16 +235,43 @@ void SoakTest::act()
     }
 }
 
+// Each side shows exactly one page of its slot, the one its pad's state
+// calls for: the time text while the pad is closed, the pad while it is open
+// for an answer, the marked pad once its answer is marked.
+void SoakTest::checkSide(const Side &s, const QByteArray &where)
+{
+    const lesson::Pad &pad = m_form->lesson().pad(s.notation);
+    const QByteArray at = where + " (" + s.name + "-hour side, pad " + lessonscript::name(pad.phase()) + ")";
+    QVERIFY2(s.slot->isVisible(), at);
+    QVERIFY2(int(s.textPage->isVisible()) + int(s.pad->isVisible()) + int(s.markedPage->isVisible()) == 1, at);
+    QVERIFY2(s.time->isVisible() == !pad.open, at);
+    QVERIFY2(s.pad->isVisible() == (pad.open && !pad.cutOff), at);
+    QVERIFY2(s.markedPage->isVisible() == (pad.open && pad.cutOff), at);
+    // Keys typed in the window go to the pad in view, and only to it.
+    QVERIFY2(s.pad->takesKeys() == s.pad->isVisible(), at);
+    // The hint shows under the text in view.
+    QVERIFY2(s.hint->isVisible() == (!pad.open && pad.hintShown), at);
+    // Both pages of the pad show the same answer and mark.
+    const QString answer = QString::fromStdString(pad.answer);
+    QVERIFY2(!answer.isEmpty() && s.answer->text() == answer && s.markedAnswer->text() == answer, at);
+    QVERIFY2(s.mark->text().isEmpty() == (pad.mark == lesson::Mark::None), at);
+    QVERIFY2(s.markedMark->text() == s.mark->text(), at);
+    QVERIFY2(s.time->text() == QString::fromStdString(m_form->lesson().text(s.notation)), at);
+    // A time covered by its pad cannot be said.
+    QVERIFY2(s.speak->isEnabled() == !pad.open, at);
+    ++m_phases[QString::fromLatin1(s.name) + QStringLiteral("-hour pad ") + QLatin1String(lessonscript::name(pad.phase()))];
+}
+
 void SoakTest::checkInvariants()
 {
     const MainWindow &f = *m_form;
+    const lesson::Lesson &l = f.lesson();
     const QByteArray where = m_lastAction.toUtf8();
     QVERIFY2(f.isVisible(), where);
     QVERIFY2(int(f.ui.chinese->isChecked()) + int(f.ui.english->isChecked()) == 1, where);
     QVERIFY2(int(f.ui.showBoth->isChecked()) + int(f.ui.showOnly12->isChecked())
                  + int(f.ui.showOnly24->isChecked()) == 1, where);
-    QVERIFY2(f.lesson().minute() >= 0 && f.lesson().minute() <= 1440, where);
-    QVERIFY2(!f.ui.pad12.answer->caption().isEmpty() && !f.ui.pad24.answer->caption().isEmpty(), where);
+    QVERIFY2(l.minute() >= 0 && l.minute() <= 1440, where);
     // The language and the ruler are locked together, only while a question is open.
     QVERIFY2(f.ui.chinese->isEnabled() == f.ui.english->isEnabled(), where);
     QVERIFY2(f.ui.chinese->isEnabled() == f.ui.rulerSwitch->isEnabled(), where);
@@ -222,10 +279,20 @@ void SoakTest::checkInvariants()
         QVERIFY2(!f.ui.rulerSwitch->isChecked() && f.ui.rulerCover->isVisible() && f.ui.askButton->isHidden(), where);
     if (f.ui.askButton->isVisible())
         QVERIFY2(f.ui.chinese->isEnabled(), where);
+    // The ruler's slot shows the ruler or its cover, as the switch says.
     QVERIFY2(f.ui.rulerCover->isVisible() != f.ui.rulerSwitch->isChecked(), where);
-    // A time covered by its pad cannot be said.
-    QVERIFY2(f.findChild<QWidget *>("say12")->isEnabled() != f.lesson().pad(lesson::Notation::Twelve).open, where);
-    QVERIFY2(f.findChild<QWidget *>("say24")->isEnabled() != f.lesson().pad(lesson::Notation::TwentyFour).open, where);
+    QVERIFY2(f.ui.rulerPage->isVisible() == f.ui.rulerSwitch->isChecked(), where);
+    QVERIFY2(f.ui.questionArrow->isVisible() == (l.arrow() != lesson::Arrow::None), where);
+    // The pointer box marks the minute's line, or the row last pressed.
+    QVERIFY2(f.ui.rulerScrollBar->value() == l.scrollPosition(), where);
+    const int boxMiddle = f.ui.pointer->y() + ruler::BoxHalfHeight;
+    QVERIFY2(boxMiddle == f.ui.rulerPicture->y() + (l.pressedRow() ? *l.pressedRow() : ruler::TopMargin + l.scrollPosition()),
+             where);
+    for (const Side &side : m_sides) {
+        checkSide(side, where);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void SoakTest::randomLesson()
@@ -237,7 +304,13 @@ void SoakTest::randomLesson()
     m_rng.seed(seed);
     m_form = showForm();
     m_form->setRandomSource(std::make_unique<exercise::ClockSeededRandom>(seed));
-    m_form->setSpeaker(new SilentSpeaker(m_form.get()));
+    m_speaker = new SilentSpeaker(m_form.get());
+    m_form->setSpeaker(m_speaker);
+    const Ui::MainWindow &ui = m_form->ui;
+    m_sides = {{"12", Notation::Twelve, ui.slot12, ui.textPage12, ui.pad12, ui.markedPage12, ui.time12, ui.hint12,
+                ui.answer12, ui.markedAnswer12, ui.mark12, ui.markedMark12, ui.speak12},
+               {"24", Notation::TwentyFour, ui.slot24, ui.textPage24, ui.pad24, ui.markedPage24, ui.time24,
+                ui.hint24, ui.answer24, ui.markedAnswer24, ui.mark24, ui.markedMark24, ui.speak24}};
 
     // Message boxes, and the scroll bar's context menu, are closed as they appear.
     QTimer closer;
@@ -254,28 +327,32 @@ void SoakTest::randomLesson()
 
     // After every change of the scroll bar the box is on the minute's line.
     connect(m_form->ui.rulerScrollBar, &QAbstractSlider::valueChanged, this, [this] {
-        const int line = m_form->ui.rulerPicture->y() + ruler::TopMargin + m_form->ui.rulerScrollBar->position();
-        if (m_form->ui.pointerBox->y() + ruler::BoxHalfHeight != line)
+        const int line = m_form->ui.rulerPicture->y() + ruler::TopMargin + m_form->ui.rulerScrollBar->value();
+        if (m_form->ui.pointer->y() + ruler::BoxHalfHeight != line)
             QFAIL(qPrintable("pointer box off the line after " + m_lastAction));
         ++m_scrollChecks;
     });
 
     for (int i = 0; i < events; ++i) {
         m_lastAction.clear();
-        act();
+        step();
         if (!m_lastAction.isEmpty())
             ++m_counts[QString(m_lastAction).remove(QRegularExpression(QStringLiteral(" [-0-9,]+$")))];
-        checkInvariants();
+        if (!QTest::currentTestFailed())
+            checkInvariants();
         if (QTest::currentTestFailed()) {
-            qWarning("failed at event %d (seed %u)", i, seed);
+            qWarning("failed at event %d (seed %u): %s", i, seed, qPrintable(m_lastAction));
             return;
         }
         if (i % 50 == 0)
             QCoreApplication::processEvents();
     }
     QVERIFY(m_scrollChecks > 0);
-    qInfo("soak: %d scroll changes checked, %d message boxes closed", m_scrollChecks, m_messageBoxes);
+    qInfo("soak: %d scroll changes checked, %d message boxes closed, %d times said", m_scrollChecks,
+          m_messageBoxes, m_speaker->said);
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
+        qInfo("  %5d  %s", it.value(), qPrintable(it.key()));
+    for (auto it = m_phases.cbegin(); it != m_phases.cend(); ++it)
         qInfo("  %5d  %s", it.value(), qPrintable(it.key()));
     m_form.reset();
 }

@@ -1,8 +1,10 @@
 // The speak buttons beside the time texts, with an engine that records what
 // it is asked to say: their places, names and keys, what they say, and that
 // a covered answer is never said.
+#include "answerpad.h"
 #include "formfixture.h"
 #include "options.h"
+#include "pointer.h"
 #include "speaker.h"
 #include "spokentime.h"
 
@@ -73,8 +75,8 @@ void SpeakButtonsTest::placesNamesAndKeys_data()
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<int>("key");
-    QTest::newRow("12-hour") << "say12" << QRect(420, 290, 40, 40) << u"讀出12小時制時間"_s << int(Qt::Key_F2);
-    QTest::newRow("24-hour") << "say24" << QRect(1200, 290, 40, 40) << u"讀出24小時制時間"_s << int(Qt::Key_F4);
+    QTest::newRow("12-hour") << "speak12" << QRect(420, 290, 40, 40) << u"讀出12小時制時間"_s << int(Qt::Key_F2);
+    QTest::newRow("24-hour") << "speak24" << QRect(1200, 290, 40, 40) << u"讀出24小時制時間"_s << int(Qt::Key_F4);
 }
 
 void SpeakButtonsTest::placesNamesAndKeys()
@@ -101,16 +103,13 @@ void SpeakButtonsTest::placesNamesAndKeys()
 // are closed or open.
 void SpeakButtonsTest::coverNothing()
 {
-    const QList<QAbstractButton *> speak = {button("say12"), button("say24")};
+    const QList<QAbstractButton *> speak = {m_form->ui.speak12, m_form->ui.speak24};
     for (QAbstractButton *mode : {m_form->ui.showBoth, m_form->ui.showOnly12, m_form->ui.showOnly24}) {
         click(mode);
         for (QAbstractButton *b : speak) {
             for (QObject *o : m_form->children()) {
                 auto *w = qobject_cast<QWidget *>(o);
                 if (!w || w == b || w->isHidden() || speak.contains(w))
-                    continue;
-                // The window's own title bar and outline are not in the way.
-                if (w->geometry().contains(QRect(0, 33, 1280, 866)))
                     continue;
                 QVERIFY2(!w->geometry().intersects(b->geometry()),
                          qPrintable(b->objectName() + u" covers "_s + w->objectName()));
@@ -131,8 +130,8 @@ void SpeakButtonsTest::lastInTabOrder()
     }
     QCOMPARE(reached.last(), m_form->ui.rulerScrollBar);
     QVERIFY(reached.size() >= 3);
-    QCOMPARE(reached.at(reached.size() - 3), button("say12"));
-    QCOMPARE(reached.at(reached.size() - 2), button("say24"));
+    QCOMPARE(reached.at(reached.size() - 3), m_form->ui.speak12);
+    QCOMPARE(reached.at(reached.size() - 2), m_form->ui.speak24);
 }
 
 void SpeakButtonsTest::sayTheTextInView_data()
@@ -142,11 +141,11 @@ void SpeakButtonsTest::sayTheTextInView_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<QString>("said");
-    QTest::newRow("Chinese 12-hour, click") << false << 570 << "say12" << false << u"上午九時三十分"_s;
-    QTest::newRow("Chinese 24-hour, F4") << false << 1290 << "say24" << true << u"二十一時三十分"_s;
-    QTest::newRow("English 12-hour, F2") << true << 545 << "say12" << true << u"nine oh five a.m."_s;
-    QTest::newRow("English 24-hour, click") << true << 1290 << "say24" << false << u"twenty-one thirty"_s;
-    QTest::newRow("closing midnight") << true << 1440 << "say12" << false << u"twelve a.m."_s;
+    QTest::newRow("Chinese 12-hour, click") << false << 570 << "speak12" << false << u"上午九時三十分"_s;
+    QTest::newRow("Chinese 24-hour, F4") << false << 1290 << "speak24" << true << u"二十一時三十分"_s;
+    QTest::newRow("English 12-hour, F2") << true << 545 << "speak12" << true << u"nine oh five a.m."_s;
+    QTest::newRow("English 24-hour, click") << true << 1290 << "speak24" << false << u"twenty-one thirty"_s;
+    QTest::newRow("closing midnight") << true << 1440 << "speak12" << false << u"twelve a.m."_s;
 }
 
 void SpeakButtonsTest::sayTheTextInView()
@@ -158,7 +157,7 @@ void SpeakButtonsTest::sayTheTextInView()
     QFETCH(QString, said);
     if (english)
         click(m_form->ui.english);
-    m_form->ui.rulerScrollBar->setValue(minute);
+    act(*m_form, QStringLiteral("scroll %1").arg(minute));
     QAbstractButton *b = button(qPrintable(name));
     if (byKey)
         QTest::keyClick(m_form->windowHandle(), b->shortcut()[0].key());
@@ -175,8 +174,8 @@ void SpeakButtonsTest::coveredTextIsNeverSaid_data()
     QTest::addColumn<bool>("only12");
     QTest::addColumn<QString>("covered");
     QTest::addColumn<QString>("inView");
-    QTest::newRow("only 12-hour shown") << true << "say24" << "say12";
-    QTest::newRow("only 24-hour shown") << false << "say12" << "say24";
+    QTest::newRow("only 12-hour shown") << true << "speak24" << "speak12";
+    QTest::newRow("only 24-hour shown") << false << "speak12" << "speak24";
 }
 
 // While a pad covers its text, the text's button is disabled, says why, and
@@ -198,8 +197,8 @@ void SpeakButtonsTest::coveredTextIsNeverSaid()
     QVERIFY(button(qPrintable(inView))->isEnabled());
 
     // A press on the pad reveals the answer.
-    const AnswerPadParts &pad = covered == u"say12"_s ? m_form->ui.pad12 : m_form->ui.pad24;
-    QTest::mouseClick(pad.panel, Qt::LeftButton, {}, QPoint(5, 5));
+    AnswerPad *pad = covered == u"speak12"_s ? m_form->ui.pad12 : m_form->ui.pad24;
+    QTest::mouseClick(pad, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(b->isEnabled());
     click(b);
     QCOMPARE(m_speaker->said.size(), 1);
@@ -211,8 +210,8 @@ void SpeakButtonsTest::coveredBeforeTheKeysClick()
 {
     m_form->setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{90, 0, 0}));
     click(m_form->ui.showOnly24);
-    click(m_form->ui.pad12.cancel); // the question button comes into view
-    QAbstractButton *b = button("say24");
+    click(m_form->ui.cancel12); // the question button comes into view
+    QAbstractButton *b = m_form->ui.speak24;
     QSignalSpy clicked(b, &QAbstractButton::clicked);
     QTest::keyClick(m_form->windowHandle(), Qt::Key_F4);
     QVERIFY(b->isDown());
@@ -225,14 +224,14 @@ void SpeakButtonsTest::coveredBeforeTheKeysClick()
 // A question covering the text being said cuts it short.
 void SpeakButtonsTest::coveringCutsSpeechShort()
 {
-    click(button("say24"));
+    click(m_form->ui.speak24);
     emit m_speaker->speakingChanged(true);
     QCOMPARE(m_speaker->stops, 0);
     click(m_form->ui.showOnly12);
     QCOMPARE(m_speaker->stops, 1);
     // What is still in view goes on being said.
     click(m_form->ui.showBoth);
-    click(button("say12"));
+    click(m_form->ui.speak12);
     click(m_form->ui.showOnly12);
     QCOMPARE(m_speaker->stops, 1);
 }
@@ -241,14 +240,14 @@ void SpeakButtonsTest::languageWithoutVoice()
 {
     m_speaker->missing.insert(TextLanguage::English, u"這台電腦沒有英文語音，不能讀出時間"_s);
     emit m_speaker->voicesFound();
-    QVERIFY(button("say12")->isEnabled());
+    QVERIFY(m_form->ui.speak12->isEnabled());
     click(m_form->ui.english);
-    for (const char *name : {"say12", "say24"}) {
-        QVERIFY(!button(name)->isEnabled());
-        QCOMPARE(button(name)->toolTip(), m_speaker->missing.value(TextLanguage::English));
+    for (QAbstractButton *b : {m_form->ui.speak12, m_form->ui.speak24}) {
+        QVERIFY(!b->isEnabled());
+        QCOMPARE(b->toolTip(), m_speaker->missing.value(TextLanguage::English));
     }
     click(m_form->ui.chinese);
-    QVERIFY(button("say24")->isEnabled());
+    QVERIFY(m_form->ui.speak24->isEnabled());
 }
 
 // Without an engine the buttons are disabled and say why; the lesson runs
@@ -257,19 +256,21 @@ void SpeakButtonsTest::noEngineLeavesTheLessonAsItWas()
 {
     m_form = showForm();
     m_form->setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{90, 0, 0}));
-    for (const char *name : {"say12", "say24"}) {
-        QVERIFY(!button(name)->isEnabled());
-        QCOMPARE(button(name)->toolTip(), speech::noEngine());
+    for (QAbstractButton *b : {m_form->ui.speak12, m_form->ui.speak24}) {
+        QVERIFY(!b->isEnabled());
+        QCOMPARE(b->toolTip(), speech::noEngine());
     }
     QTest::keyClick(m_form->windowHandle(), Qt::Key_F2);
-    m_form->ui.rulerScrollBar->setValue(600);
-    QCOMPARE(m_form->ui.text24->caption(), u"10:00"_s);
+    // A press on the ruler at 10:00's line.
+    const QPoint tenOClock = m_form->ui.rulerPicture->mapTo(m_form.get(), QPoint(100, ruler::TopMargin + 600));
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, tenOClock);
+    QCOMPARE(m_form->ui.time24->text(), u"10:00"_s);
     click(m_form->ui.showOnly12);
-    click(m_form->ui.pad24.cancel);
+    click(m_form->ui.cancel24);
     QVERIFY(m_form->ui.askButton->isVisible());
     click(m_form->ui.askButton);
     QVERIFY(m_form->lesson().pad(Notation::TwentyFour).open || m_form->lesson().pad(Notation::Twelve).open);
-    QVERIFY(!button("say12")->isEnabled());
+    QVERIFY(!m_form->ui.speak12->isEnabled());
 }
 
 QTEST_MAIN(SpeakButtonsTest)

@@ -3,9 +3,8 @@
 // the prepared window, whether the window is activated on showing or not.
 #include "startup.h"
 #include "startupframes.h"
-#include "buttons.h"
-#include "controls.h"
-#include "mainwindow.h"
+#include "formfixture.h"
+#include "picture.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -114,9 +113,11 @@ void StartupTest::firstFrameIsThePreparedWindow()
              0);
 
     // The hidden pads' tiles have their sizes from the start.
-    for (TLabel *tile : {form.findChild<TLabel *>("Opt12"), form.findChild<TLabel *>("Label10"), form.ui.pad12.del, form.ui.pad24.del}) {
+    using exercise::Tile;
+    for (QAbstractButton *tile : {form.ui.pad12->tile(Tile::Morning), form.ui.pad12->tile(Tile::Hour),
+                                  form.ui.pad12->tile(Tile::Delete), form.ui.pad24->tile(Tile::Delete)}) {
         const QFontMetrics fm(tile->font());
-        QCOMPARE(tile->size(), QSize(fm.horizontalAdvance(tile->caption()), 39));
+        QCOMPARE(tile->size(), QSize(fm.horizontalAdvance(tile->text()), 39));
     }
 }
 
@@ -144,17 +145,19 @@ void StartupTest::withheldActivationStillShowsThePreparedWindow()
     }
     QCOMPARE(startupframes::differingPixels(recorder.frames.last().picture, prepared, prepared.rect()), 0);
 
-    form.ui.pad12.mark->setCaption(QStringLiteral("\xFC"));
-    form.ui.pad24.mark->setCaption(QStringLiteral("\xFB"));
-    form.ui.rulerScrollBar->setPosition(600);
-    const QString shown12 = form.ui.text12->caption(), shown24 = form.ui.text24->caption();
+    // A marked answer on each pad, the ruler at 10:00.
+    act(form, "scroll 600; mode 24; type 12 1; submit 12; mode 12; type 24 1; submit 24");
+    QVERIFY(!form.ui.markedMark12->text().isEmpty());
+    QVERIFY(!form.ui.markedMark24->text().isEmpty());
+    const QString shown12 = form.ui.time12->text(), shown24 = form.ui.time24->text();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QVERIFY(form.ui.pad12.mark->caption().isEmpty());
-    QVERIFY(form.ui.pad24.mark->caption().isEmpty());
-    QCOMPARE(form.ui.rulerScrollBar->position(), 600);
-    QCOMPARE(form.ui.text12->caption(), shown12);
-    QCOMPARE(form.ui.text24->caption(), shown24);
+    QVERIFY(form.ui.markedMark12->text().isEmpty());
+    QVERIFY(form.ui.markedMark24->text().isEmpty());
+    QVERIFY(form.ui.markedPage24->isVisible());
+    QCOMPARE(form.ui.rulerScrollBar->value(), 600);
+    QCOMPARE(form.ui.time12->text(), shown12);
+    QCOMPARE(form.ui.time24->text(), shown24);
     QVERIFY(form.isSetUp());
 }
 
@@ -165,13 +168,14 @@ void StartupTest::prefittedPictureIsThePictureFitted()
     MainWindow form;
     const QSize fitted = form.ui.clockPicture->fittedSize();
     QCOMPARE(fitted, QSize(121, 144));
-    const QImage prefitted = rawPicture(QStringLiteral(":/timeruler/picture-121x144.argb32"), fitted);
+    const QImage prefitted = rawPicture(form.ui.clockPicture->prefitted(), fitted);
     QVERIFY(!prefitted.isNull());
 
     // The same picture decoded and scaled when painted, beside it.
-    auto *decoded = new TImage(&form);
+    auto *decoded = new Picture(&form);
     decoded->setGeometry(form.ui.clockPicture->geometry());
-    decoded->setFittedPicture(QStringLiteral(":/timeruler/picture.png"));
+    decoded->setPicture(form.ui.clockPicture->picture());
+    QVERIFY(decoded->prefitted().isEmpty());
     QCOMPARE(decoded->fittedSize(), fitted);
     QCOMPARE(form.ui.clockPicture->grab().toImage(), decoded->grab().toImage());
 }

@@ -1,14 +1,16 @@
 // Quick presses and touch on the whole window: every press on a tile counts,
 // a finger works each kind of control as the mouse does, and the scroll bar's
 // thumb can be grabbed and drawn by either.
+#include "answerkeys.h"
+#include "answerpad.h"
 #include "formfixture.h"
 #include "pointer.h"
 #include "taps.h"
 
 #include <QSignalSpy>
-#include <algorithm>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 class TouchTest : public QObject
 {
@@ -29,26 +31,27 @@ private:
     QWindow *window() const { return m_form->windowHandle(); }
     QPoint inWindow(const QWidget *w, QPoint at) const { return w->mapTo(m_form.get(), at); }
     QPoint inWindow(const QWidget *w) const { return inWindow(w, middle(w)); }
-    TLabel *tile(TPanel *pane, const QString &caption) const;
+    static QAbstractButton *tile(const AnswerPad *pad, const QString &caption);
     QRect thumb() const;
     void checkPointerAgrees();
 
     std::unique_ptr<MainWindow> m_form;
 };
 
-TLabel *TouchTest::tile(TPanel *pane, const QString &caption) const
+// The tile of a pad that shows `caption`.
+QAbstractButton *TouchTest::tile(const AnswerPad *pad, const QString &caption)
 {
-    for (TLabel *label : pane->findChildren<TLabel *>()) {
-        if (label->caption() == caption && label->clicksOnEveryPress())
-            return label;
-    }
-    return nullptr;
+    const auto it = std::ranges::find_if(exercise::Tiles, [&](exercise::Tile t) {
+        return QString::fromUtf8(exercise::tileText(t)) == caption;
+    });
+    QAbstractButton *found = it == exercise::Tiles.end() ? nullptr : pad->tile(*it);
+    return found && found->text() == caption ? found : nullptr;
 }
 
 // The thumb of the ruler's scroll bar, in the bar's coordinates.
 QRect TouchTest::thumb() const
 {
-    const TScrollBar *bar = m_form->ui.rulerScrollBar;
+    const QScrollBar *bar = m_form->ui.rulerScrollBar;
     QStyleOptionSlider opt;
     opt.initFrom(bar);
     opt.orientation = Qt::Vertical;
@@ -64,9 +67,9 @@ QRect TouchTest::thumb() const
 void TouchTest::checkPointerAgrees()
 {
     const MainWindow &f = *m_form;
-    QCOMPARE(f.lesson().minute(), f.ui.rulerScrollBar->position());
-    QCOMPARE(f.ui.pointerBox->y() + ruler::BoxHalfHeight,
-             f.ui.rulerPicture->y() + ruler::TopMargin + f.ui.rulerScrollBar->position());
+    QCOMPARE(f.lesson().minute(), f.ui.rulerScrollBar->value());
+    QCOMPARE(f.ui.pointer->y() + ruler::BoxHalfHeight,
+             f.ui.rulerPicture->y() + ruler::TopMargin + f.ui.rulerScrollBar->value());
 }
 
 void TouchTest::quickPressesOnTilesAllCount_data()
@@ -79,13 +82,13 @@ void TouchTest::quickPressesOnTilesAllCount_data()
 
     for (bool pad12 : {true, false}) {
         for (Input input : {Input::Mouse, Input::Touch}) {
-            const char *pad = pad12 ? "pane12" : "pane24";
+            const char *pad = pad12 ? "pad12" : "pad24";
             const char *by = input == Input::Mouse ? "mouse" : "touch";
             QTest::addRow("%s, 4 twice, %s", pad, by) << pad12 << input << "4" << 2 << "44";
             QTest::addRow("%s, 0 three times, %s", pad, by) << pad12 << input << "0" << 3 << "000";
         }
     }
-    QTest::newRow("pane12, p.m. twice, touch") << true << Input::Touch << "p.m." << 2 << "p.m.p.m.";
+    QTest::newRow("pad12, p.m. twice, touch") << true << Input::Touch << "p.m." << 2 << "p.m.p.m.";
 }
 
 void TouchTest::quickPressesOnTilesAllCount()
@@ -96,16 +99,22 @@ void TouchTest::quickPressesOnTilesAllCount()
     QFETCH(int, presses);
     QFETCH(QString, answer);
 
-    // Showing only one notation opens the other one's answer panel.
+    // Showing only one notation opens the other one's answer pad.
     click(pad12 ? m_form->ui.showOnly24 : m_form->ui.showOnly12);
-    TPanel *pane = pad12 ? m_form->ui.pad12.panel : m_form->ui.pad24.panel;
-    TLabel *ans = pad12 ? m_form->ui.pad12.answer : m_form->ui.pad24.answer;
-    QVERIFY(pane->isVisible());
-    TLabel *t = tile(pane, caption);
+    AnswerPad *pad = pad12 ? m_form->ui.pad12 : m_form->ui.pad24;
+    QLabel *ans = pad12 ? m_form->ui.answer12 : m_form->ui.answer24;
+    QVERIFY(pad->isVisible());
+    QAbstractButton *t = tile(pad, caption);
     QVERIFY(t);
+    QCOMPARE(m_form->childAt(inWindow(t)), t);
+    QSignalSpy clicks(t, &QAbstractButton::clicked);
 
     quickPresses(window(), inWindow(t), presses, input);
-    QCOMPARE(ans->caption(), answer);
+    QCOMPARE(clicks.count(), presses);
+    QCOMPARE(ans->text(), answer);
+    QCOMPARE(QString::fromStdString(m_form->lesson().pad(pad12 ? lesson::Notation::Twelve
+                                                               : lesson::Notation::TwentyFour).answer),
+             answer);
 }
 
 enum class Control { Tile, Button, RadioButton, CheckBox, AnswerPanel, Ruler, ScrollArrows };
@@ -117,7 +126,7 @@ void TouchTest::tapsWorkEachKindOfControl_data()
     QTest::newRow("push button") << Control::Button;
     QTest::newRow("radio button") << Control::RadioButton;
     QTest::newRow("check box") << Control::CheckBox;
-    QTest::newRow("answer panel") << Control::AnswerPanel;
+    QTest::newRow("answer pad") << Control::AnswerPanel;
     QTest::newRow("ruler") << Control::Ruler;
     QTest::newRow("scroll bar arrows") << Control::ScrollArrows;
 }
@@ -130,21 +139,21 @@ void TouchTest::tapsWorkEachKindOfControl()
     switch (control) {
     case Control::Tile:
         click(f.ui.showOnly24);
-        tap(window(), inWindow(tile(f.ui.pad12.panel, "7")));
-        tap(window(), inWindow(tile(f.ui.pad12.panel, ":")));
-        QCOMPARE(f.ui.pad12.answer->caption(), QStringLiteral("7:"));
+        tap(window(), inWindow(tile(f.ui.pad12, "7")));
+        tap(window(), inWindow(tile(f.ui.pad12, ":")));
+        QCOMPARE(f.ui.answer12->text(), QStringLiteral("7:"));
         break;
     case Control::Button:
         click(f.ui.showOnly24);
-        tap(window(), inWindow(f.ui.pad12.cancel)); // cancel
-        QVERIFY(f.ui.pad12.panel->isHidden());
+        tap(window(), inWindow(f.ui.cancel12)); // cancel
+        QVERIFY(f.ui.pad12->isHidden());
         QVERIFY(f.ui.askButton->isVisible());
         break;
     case Control::RadioButton:
         tap(window(), inWindow(f.ui.showOnly12, QPoint(8, 12)));
         QVERIFY(f.ui.showOnly12->isChecked());
         QVERIFY(!f.ui.showBoth->isChecked());
-        QVERIFY(f.ui.pad24.panel->isVisible());
+        QVERIFY(f.ui.pad24->isVisible());
         break;
     case Control::CheckBox:
         tap(window(), inWindow(f.ui.rulerSwitch, QPoint(8, 12)));
@@ -153,12 +162,13 @@ void TouchTest::tapsWorkEachKindOfControl()
         break;
     case Control::AnswerPanel: { // the reveal
         click(f.ui.showOnly12);
-        QVERIFY(f.ui.pad24.panel->isVisible());
+        QVERIFY(f.ui.pad24->isVisible());
         const QPoint blank(8, 185); // below the answer, above the buttons
-        QCOMPARE(f.childAt(inWindow(f.ui.pad24.panel, blank)), f.ui.pad24.panel);
-        tap(window(), inWindow(f.ui.pad24.panel, blank));
-        QVERIFY(f.ui.pad24.panel->isHidden());
-        QCOMPARE(f.ui.text24->fontColor(), QColor(Qt::red));
+        QCOMPARE(f.childAt(inWindow(f.ui.pad24, blank)), f.ui.pad24);
+        tap(window(), inWindow(f.ui.pad24, blank));
+        QVERIFY(f.ui.pad24->isHidden());
+        QVERIFY(f.ui.time24->isVisible());
+        QCOMPARE(f.ui.time24->palette().color(QPalette::WindowText), QColor(Qt::red));
         break;
     }
     case Control::Ruler: {
@@ -167,20 +177,20 @@ void TouchTest::tapsWorkEachKindOfControl()
         QCOMPARE(f.ui.rulerPanel->childAt(f.ui.rulerPicture->mapTo(f.ui.rulerPanel, row)), f.ui.rulerPicture);
         tap(window(), inWindow(f.ui.rulerPicture, row));
         QCOMPARE(f.lesson().minute(), 95);
-        QCOMPARE(f.ui.text24->caption(), QStringLiteral("01:35"));
-        QCOMPARE(f.ui.rulerScrollBar->position(), 0);
+        QCOMPARE(f.ui.time24->text(), QStringLiteral("01:35"));
+        QCOMPARE(f.ui.rulerScrollBar->value(), 0);
         break;
     }
     case Control::ScrollArrows: {
         // One minute for each tap on an arrow.
-        TScrollBar *bar = f.ui.rulerScrollBar;
+        QScrollBar *bar = f.ui.rulerScrollBar;
         const QPoint down(bar->width() / 2, bar->height() - 4), up(bar->width() / 2, 4);
         tap(window(), inWindow(bar, down));
-        QCOMPARE(bar->position(), 1);
+        QCOMPARE(bar->value(), 1);
         tap(window(), inWindow(bar, down));
-        QCOMPARE(bar->position(), 2);
+        QCOMPARE(bar->value(), 2);
         tap(window(), inWindow(bar, up));
-        QCOMPARE(bar->position(), 1);
+        QCOMPARE(bar->value(), 1);
         checkPointerAgrees();
         break;
     }
@@ -216,12 +226,13 @@ void TouchTest::thumbFollowsTheDrag()
     QFETCH(int, distance);
     QFETCH(int, position);
 
-    TScrollBar *bar = m_form->ui.rulerScrollBar;
-    bar->setPosition(start);
+    QScrollBar *bar = m_form->ui.rulerScrollBar;
+    act(*m_form, QStringLiteral("scroll %1").arg(start));
+    QCOMPARE(bar->value(), start);
     const QRect before = thumb();
     QCOMPARE(before.height(), 17);
     QList<int> seen;
-    connect(bar, &QAbstractSlider::valueChanged, this, [&] { seen << bar->position(); });
+    connect(bar, &QAbstractSlider::valueChanged, this, [&] { seen << bar->value(); });
 
     // Grab the thumb a little off its middle and draw it in ten steps.
     const QPoint from = inWindow(bar, before.center() + QPoint(0, 3));
@@ -236,7 +247,7 @@ void TouchTest::thumbFollowsTheDrag()
         QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
     }
 
-    QCOMPARE(bar->position(), position);
+    QCOMPARE(bar->value(), position);
     // The ruler moved with the thumb step by step, not only at the end.
     QVERIFY2(seen.size() >= std::min(steps / 2, std::abs(distance)), qPrintable(QString::number(seen.size())));
     QVERIFY(std::is_sorted(seen.begin(), seen.end(), [&](int a, int b) { return distance > 0 ? a < b : a > b; }));
