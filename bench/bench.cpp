@@ -7,12 +7,11 @@
 //   timeruler_bench [--runs N]
 //   timeruler_bench --scroll-only    (one pass of the scroll steps, split by part,
 //                                     for profilers such as callgrind)
-#include "buttons.h"
-#include "controls.h"
+#include "answerpad.h"
 #include "startup.h"
 #include "mainwindow.h"
-#include <QTimer>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -229,27 +228,19 @@ double scrollStepMs(MainWindow &form, int rounds)
 {
     std::vector<double> perRound;
     for (int r = 0; r < rounds; ++r) {
-        form.ui.rulerScrollBar->setPosition(0);
+        form.ui.rulerScrollBar->setValue(0);
         flushRepaint(&form);
         QElapsedTimer t;
         t.start();
         for (int p = 1; p <= 1440; ++p) {
-            form.ui.rulerScrollBar->setPosition(p);
+            form.ui.rulerScrollBar->setValue(p);
             flushRepaint(&form);
         }
-        form.ui.rulerScrollBar->setPosition(0);
+        form.ui.rulerScrollBar->setValue(0);
         flushRepaint(&form);
         perRound.push_back(t.nsecsElapsed() / 1e6 / 1441.0);
     }
     return median(perRound);
-}
-
-TLabel *tileOf(TPanel *pane, const QString &caption)
-{
-    for (TLabel *l : pane->findChildren<TLabel *>())
-        if (l->caption() == caption && l->fillColor())
-            return l;
-    return nullptr;
 }
 
 void click(QWidget *w)
@@ -261,11 +252,11 @@ double tileClickMs(MainWindow &form, int clicks)
 {
     QTest::mouseClick(form.ui.showOnly12, Qt::LeftButton, {}, QPoint(5, 10));
     flushRepaint(&form);
-    TLabel *tile = tileOf(form.ui.pad24.panel, QStringLiteral("5"));
+    QAbstractButton *tile = form.ui.pad24->tile(exercise::Tile::Digit5);
     std::vector<double> samples;
     for (int i = 0; i < clicks; ++i) {
         if (i % 20 == 0) {
-            emit form.ui.pad24.del->clicked();
+            form.ui.pad24->tile(exercise::Tile::Delete)->click();
             flushRepaint(&form);
         }
         QElapsedTimer t;
@@ -279,21 +270,31 @@ double tileClickMs(MainWindow &form, int clicks)
 
 double questionCycleMs(MainWindow &form, int cycles)
 {
+    using exercise::Tile;
+    // A cancel brings the question button into view; each cycle's closing
+    // pad brings it back.
+    if (form.ui.pad24->isVisible())
+        click(form.ui.cancel24);
+    if (form.ui.pad12->isVisible())
+        click(form.ui.cancel12);
     std::vector<double> samples;
     for (int i = 0; i < cycles; ++i) {
-        form.ui.askButton->show();
         flushRepaint(&form);
+        if (!form.ui.askButton->isVisible()) {
+            std::fprintf(stderr, "the question button is out of view\n");
+            break;
+        }
         QElapsedTimer t;
         t.start();
         click(form.ui.askButton);
         flushRepaint(&form);
-        const bool ask24 = form.ui.pad24.panel->isVisible();
-        TPanel *pane = ask24 ? form.ui.pad24.panel : form.ui.pad12.panel;
-        for (const char *caption : {"1", "2", ":", "3", "0"}) {
-            click(tileOf(pane, QString::fromLatin1(caption)));
+        const bool ask24 = form.ui.pad24->isVisible();
+        AnswerPad *pad = ask24 ? form.ui.pad24 : form.ui.pad12;
+        for (const Tile tile : {Tile::Digit1, Tile::Digit2, Tile::Colon, Tile::Digit3, Tile::Digit0}) {
+            click(pad->tile(tile));
             flushRepaint(&form);
         }
-        click(ask24 ? form.ui.pad24.submit : form.ui.pad12.submit);
+        click(ask24 ? form.ui.submit24 : form.ui.submit12);
         flushRepaint(&form);
         QTimer *timer = ask24 ? form.timer(lesson::Timer::Close24) : form.timer(lesson::Timer::Close12);
         QMetaObject::invokeMethod(timer, "timeout");
@@ -332,9 +333,9 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         for (int p = 1; p <= 1440; ++p)
-            form.ui.rulerScrollBar->setPosition(p);
+            form.ui.rulerScrollBar->setValue(p);
         std::printf("handlers only: %.3f ms\n", t.nsecsElapsed() / 1e6 / 1440);
-        for (QWidget *w : std::initializer_list<QWidget *>{form.ui.text12, form.ui.text24, form.ui.rulerScrollBar, form.ui.rulerPanel}) {
+        for (QWidget *w : std::initializer_list<QWidget *>{form.ui.time12, form.ui.time24, form.ui.rulerScrollBar, form.ui.rulerPanel}) {
             t.restart();
             for (int i = 0; i < 500; ++i)
                 w->repaint();

@@ -8,7 +8,7 @@
 // The window starts as the program starts it, and is then driven only as a
 // user drives it: clicks on whatever lies under a point of the window, keys
 // to the window (which hands them to its focused control), wheel turns and
-// Tab. The points are the middles of the controls as the layout table places
+// Tab. The points are the middles of the controls as the window's form places
 // them, so the drive holds whatever the window's code calls its controls.
 // Questions come from fixed seeds, and where a state needs one of the
 // window's timers to have run the drive waits for it in real time (about 13
@@ -38,10 +38,9 @@
 
 namespace {
 
-// --- Places in the window, from the layout table ---------------------------
+// --- Places in the window, from the window's form -----------------------------
 // Children's places are relative to their panel; these are the sums. Both
-// answer panels stand at y 340 once the window has first been shown (the
-// table's 493 for the 12-hour one is where it is built).
+// answer panels stand at y 340.
 
 constexpr QPoint ScrollBar{815, 501};       // the ruler's scroll bar
 constexpr QPoint RulerHigh{528, 262};       // on the ruler's picture, left of the pointer box
@@ -87,7 +86,7 @@ QPoint pad12Tile(const QString &caption)
     qFatal("no tile %s", qPrintable(caption));
 }
 
-// Timers of the window (intervals from the layout table), with a margin.
+// Timers of the window (intervals as the window sets them), with a margin.
 constexpr int BannerMs = 5000;   // the start-up banner goes
 constexpr int MarkedMs = 2500;   // a marked panel closes; a hint loses its words
 constexpr int MarginMs = 300;

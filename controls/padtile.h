@@ -9,8 +9,10 @@
 // pressed look of the platform's and centre their text; a tile draws
 // neither, and keeps its text where the pad's design puts it (fonts::cell).
 // As a Qt button it clicks on every press, the quick second one of a double
-// tap too, on Space, and by a screen reader's press; in its pad's button
-// group the arrow keys move between tiles. The focus shows as an outline.
+// tap too, on Space, and by a screen reader's press. The arrow keys move to
+// the next tile along its row, or in the row above or below to the one
+// nearest below its middle (Qt's buttons would take any tile that way, the
+// digits below for Left from the first tile); the focus shows as an outline.
 class PadTile : public keyfocus::Keeper<QAbstractButton>
 {
     Q_OBJECT
@@ -24,7 +26,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    PadTile *neighbour(int key) const;
+
     bool m_focusShown = false;
 };

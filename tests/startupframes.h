@@ -55,8 +55,8 @@ inline QStringList placeholdersIn(const QImage &frame, const QImage &prepared)
         found << QStringLiteral("the 24-hour answer panel");
     if (pixelsOf(frame, QRect(488, 363, 322, 168), Fuchsia) > 100)
         found << QStringLiteral("the arrow");
-    for (const auto &[name, area] : {std::pair{"txt12", QRect(42, 361, 389, 96)},
-                                     std::pair{"txt24", QRect(881, 361, 313, 96)}}) {
+    for (const auto &[name, area] : {std::pair{"time12", QRect(42, 361, 389, 96)},
+                                     std::pair{"time24", QRect(881, 361, 313, 96)}}) {
         if (pixelsOf(frame, area, Navy) > 20 && differingPixels(frame, prepared, area) > 50)
             found << QStringLiteral("a caption other than the time at %1").arg(QLatin1String(name));
     }

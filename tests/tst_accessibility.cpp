@@ -1,7 +1,8 @@
 // What a screen reader hears of the window: each control's role, name,
-// states and actions through Qt's accessibility interfaces.
+// states and actions through Qt's accessibility interfaces and the program's
+// own for its frames and pictures.
+#include "answerpad.h"
 #include "formfixture.h"
-#include "layout.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -9,6 +10,8 @@
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+using exercise::Tile;
 
 namespace {
 
@@ -27,8 +30,16 @@ bool sawEvent(QWidget *w, QAccessible::Event type)
     return false;
 }
 
-const QString Tick = QString(QChar(0xF0FC));
-const QString Cross = QString(QChar(0xF0FB));
+bool shown(QWidget *w)
+{
+    return !accessible(w)->state().invisible;
+}
+
+bool offersPress(QWidget *w)
+{
+    QAccessibleActionInterface *action = accessible(w)->actionInterface();
+    return action && action->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
 
 } // namespace
 
@@ -54,9 +65,12 @@ private slots:
     void tilePressAddsTheTileAsAClickDoes();
     void tilesOutOfReachCannotBePressed();
     void coveredControlsAreOutOfView();
+    void coverAndPadsArePressedAsTheMouseDoes();
     void picturesDescribeWhatTheyShow();
 
 private:
+    QWidget *control(const QString &name) const;
+
     std::unique_ptr<MainWindow> m_form;
 };
 
@@ -81,6 +95,22 @@ void AccessibilityTest::cleanup()
     QTestAccessibility::clearEvents();
 }
 
+// A control by its name in the form; a pad's tile by "tile<pad>:<text>".
+QWidget *AccessibilityTest::control(const QString &name) const
+{
+    if (name.startsWith(QLatin1String("tile"))) {
+        const AnswerPad *pad = name.mid(4, 2) == QLatin1String("12") ? m_form->ui.pad12 : m_form->ui.pad24;
+        const QString text = name.mid(name.indexOf(QLatin1Char(':')) + 1);
+        for (Tile tile : exercise::Tiles)
+            if (QString::fromStdString(std::string(exercise::tileText(tile))) == text)
+                return pad->tile(tile);
+        return nullptr;
+    }
+    if (name == m_form->objectName())
+        return m_form.get();
+    return m_form->findChild<QWidget *>(name);
+}
+
 void AccessibilityTest::rolesAndNames_data()
 {
     QTest::addColumn<QString>("control");
@@ -89,52 +119,61 @@ void AccessibilityTest::rolesAndNames_data()
     QTest::addColumn<bool>("shown");
 
     using R = QAccessible::Role;
-    QTest::newRow("window") << "Form1" << R::Window << "十二小時報時制／二十四小時報時制" << true;
+    QTest::newRow("window") << "MainWindow" << R::Window << "十二小時報時制／二十四小時報時制" << true;
     // Texts read as what they show.
-    QTest::newRow("24-hour text") << "txt24" << R::StaticText << "00:00" << true;
-    QTest::newRow("12-hour text") << "txt12" << R::StaticText << "上午12時0分" << true;
-    QTest::newRow("title") << "Label1" << R::StaticText << "24小時報時制" << true;
-    QTest::newRow("ruler heading") << "Label4" << R::StaticText << "12小時報時制" << true;
-    QTest::newRow("caption bar text") << "Label6"  << R::StaticText
+    QTest::newRow("24-hour text") << "time24" << R::StaticText << "00:00" << true;
+    QTest::newRow("12-hour text") << "time12" << R::StaticText << "上午12時0分" << true;
+    QTest::newRow("heading") << "heading24" << R::StaticText << "24小時報時制" << true;
+    QTest::newRow("ruler heading") << "rulerHeading12" << R::StaticText << "12小時報時制" << true;
+    QTest::newRow("caption bar text") << "title" << R::StaticText
                                       << "\u3000Orvelin\u3000認識十二小時報時制  /  二十四小時報時制" << true;
-    QTest::newRow("credit") << "Label5" << R::StaticText << "製作：Orvelin 教室" << true;
-    QTest::newRow("banner") << "paneScroll" << R::StaticText
+    QTest::newRow("teacher version") << "teacherVersion" << R::StaticText << "TEACHER VERSION" << true;
+    QTest::newRow("credit") << "credit" << R::StaticText << "製作：Orvelin 教室" << true;
+    QTest::newRow("banner") << "scrollBanner" << R::StaticText
                             << "請捲動時間尺以熟識12小時制與24小時制間的關係" << true;
-    QTest::newRow("hint") << "txt12hint" << R::StaticText << "正確答案" << false;
-    QTest::newRow("answer") << "ans24" << R::StaticText << "?" << false;
-    QTest::newRow("prompt") << "Label25" << R::StaticText << "請輸入答案" << false;
-    QTest::newRow("empty mark") << "txt24result" << R::StaticText << "答案結果" << false;
-    QTest::newRow("ruler cover") << "paneTimeRuler" << R::StaticText << "時間尺已隱藏" << false;
+    QTest::newRow("hint") << "hint12" << R::StaticText << "正確答案" << false;
+    QTest::newRow("answer") << "answer24" << R::StaticText << "?" << false;
+    QTest::newRow("prompt") << "prompt24" << R::StaticText << "請輸入答案" << false;
+    QTest::newRow("empty mark") << "mark24" << R::StaticText << "答案結果" << false;
+    QTest::newRow("marked answer") << "markedAnswer12" << R::StaticText << "?" << false;
+    QTest::newRow("question arrow") << "questionArrow" << R::StaticText << "箭頭" << false;
+    QTest::newRow("ruler cover") << "rulerCover" << R::StaticText << "時間尺已隱藏" << false;
 
     // Tiles and buttons are pressed.
-    QTest::newRow("tile 上午") << "Opt12" << R::Button << "上午" << false;
-    QTest::newRow("tile a.m.") << "Label32" << R::Button << "a.m." << false;
-    QTest::newRow("tile :") << "Label22" << R::Button << ":" << false;
-    QTest::newRow("tile 0") << "Label33" << R::Button << "0" << false;
-    QTest::newRow("tile DEL") << "Label26" << R::Button << "DEL" << false;
-    QTest::newRow("submit") << "btn24okay" << R::Button << "提交答案" << false;
-    QTest::newRow("cancel") << "Button4" << R::Button << "取消" << false;
-    QTest::newRow("exit") << "Button2" << R::Button << "離開" << true;
+    QTest::newRow("tile 上午") << "tile12:上午" << R::Button << "上午" << false;
+    QTest::newRow("tile a.m.") << "tile24:a.m." << R::Button << "a.m." << false;
+    QTest::newRow("tile :") << "tile12::" << R::Button << ":" << false;
+    QTest::newRow("tile 0") << "tile24:0" << R::Button << "0" << false;
+    QTest::newRow("tile DEL") << "tile12:DEL" << R::Button << "DEL" << false;
+    QTest::newRow("submit") << "submit24" << R::Button << "提交答案" << false;
+    QTest::newRow("cancel") << "cancel12" << R::Button << "取消" << false;
+    QTest::newRow("ask") << "askButton" << R::Button << "出題" << false;
+    QTest::newRow("exit") << "quitButton" << R::Button << "離開" << true;
+    QTest::newRow("speak 12") << "speak12" << R::Button << "讀出12小時制時間" << true;
+    QTest::newRow("speak 24") << "speak24" << R::Button << "讀出24小時制時間" << true;
 
     // The choices.
-    QTest::newRow("Chinese") << "cbChin" << R::RadioButton << "中文顯示" << true;
-    QTest::newRow("English") << "cbEng" << R::RadioButton << "英文顯示" << true;
-    QTest::newRow("both") << "cbShow12and24" << R::RadioButton << "同時顯示" << true;
-    QTest::newRow("only 12") << "cbOnlyShow12" << R::RadioButton << "只顯示12小時制" << true;
-    QTest::newRow("only 24") << "cbOnlyShow24" << R::RadioButton << "只顯示24小時制" << true;
-    QTest::newRow("ruler switch") << "cbTimRuler" << R::CheckBox << "顯示時間尺" << true;
+    QTest::newRow("Chinese") << "chinese" << R::RadioButton << "中文顯示" << true;
+    QTest::newRow("English") << "english" << R::RadioButton << "英文顯示" << true;
+    QTest::newRow("both") << "showBoth" << R::RadioButton << "同時顯示" << true;
+    QTest::newRow("only 12") << "showOnly12" << R::RadioButton << "只顯示12小時制" << true;
+    QTest::newRow("only 24") << "showOnly24" << R::RadioButton << "只顯示24小時制" << true;
+    QTest::newRow("ruler switch") << "rulerSwitch" << R::CheckBox << "顯示時間尺" << true;
 
     // Pictures and groups.
-    QTest::newRow("clock picture") << "Image1" << R::Graphic << "時鐘圖畫" << true;
-    QTest::newRow("ruler") << "imgTimeLine" << R::Graphic << "時間尺" << true;
-    QTest::newRow("ruler scroll bar") << "timPointer" << R::ScrollBar << "捲動時間尺" << true;
-    QTest::newRow("12-hour panel") << "pane12" << R::Grouping << "請輸入答案" << false;
-    QTest::newRow("24-hour panel") << "pane24" << R::Grouping << "請輸入答案" << false;
-    QTest::newRow("display choices") << "paneSelect" << R::Grouping << "顯示方式" << true;
+    QTest::newRow("clock picture") << "clockPicture" << R::Graphic << "時鐘圖畫" << true;
+    QTest::newRow("ruler") << "rulerPicture" << R::Graphic << "時間尺" << true;
+    QTest::newRow("ruler scroll bar") << "rulerScrollBar" << R::ScrollBar << "捲動時間尺" << true;
+    QTest::newRow("ruler panel") << "rulerPanel" << R::Grouping << "時間尺" << true;
+    QTest::newRow("12-hour pad") << "pad12" << R::Grouping << "請輸入答案" << false;
+    QTest::newRow("24-hour pad") << "pad24" << R::Grouping << "請輸入答案" << false;
+    QTest::newRow("12-hour pad, marked") << "markedPad12" << R::Grouping << "請輸入答案" << false;
+    QTest::newRow("display choices") << "modePanel" << R::Grouping << "顯示方式" << true;
+    QTest::newRow("title bar") << "titleBar" << R::Grouping << "標題列" << true;
 
     // Frames, lines and the pointer box are for the eye only.
-    for (const char *decoration : {"Shape1", "Shape2", "Shape3", "Shape4", "borderBox",
-                                   "boxLanguage", "timIndex"})
+    for (const char *decoration : {"rightLine", "leftLine", "bottomLine", "languageFrame", "modeFrame",
+                                   "rulerFrame", "rulerBevel", "pointer", "padFace12", "markedFace24"})
         QTest::newRow(decoration) << decoration << R::Separator << QString() << false;
 }
 
@@ -145,92 +184,117 @@ void AccessibilityTest::rolesAndNames()
     QFETCH(QString, name);
     QFETCH(bool, shown);
 
-    auto *w = control == m_form->objectName() ? m_form.get() : m_form->findChild<QWidget *>(control);
-    QVERIFY(w);
+    QWidget *w = this->control(control);
+    QVERIFY2(w, qPrintable(control));
     QAccessibleInterface *iface = accessible(w);
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(!iface->state().invisible, shown);
 }
 
-// A control added to the layout later is read as something too: nothing is
+// A control added to the form later is read as something too: nothing is
 // a filler, and only what is drawn for the eye alone goes without a name.
 void AccessibilityTest::everyControlIsReadAsWhatItIs()
 {
-    for (const layout::Row &row : layout::rows()) {
-        QAccessibleInterface *iface = accessible(m_form->findChild<QWidget *>(row.name));
-        QVERIFY2(iface->role() != QAccessible::Client, qPrintable(row.name));
-        const bool decoration = row.kind == layout::Kind::Shape;
-        QCOMPARE(iface->text(QAccessible::Name).isEmpty(), decoration);
-        if (decoration) {
-            QVERIFY(iface->state().invisible);
-            QVERIFY(iface->text(QAccessible::Description).isEmpty());
-        }
+    const QList<QWidget *> controls = m_form->findChildren<QWidget *>();
+    QVERIFY(!controls.isEmpty());
+    QStringList odd;
+    for (QWidget *w : controls) {
+        QAccessibleInterface *iface = accessible(w);
+        const QString what = w->objectName() + QLatin1Char('(') + QLatin1String(w->metaObject()->className())
+                             + QLatin1Char(')');
+        const bool decoration = iface->role() == QAccessible::Separator;
+        if (iface->role() == QAccessible::Client)
+            odd << what + QStringLiteral(" a filler");
+        else if (iface->text(QAccessible::Name).isEmpty() != decoration)
+            odd << what + (decoration ? QStringLiteral(" a named decoration") : QStringLiteral(" unnamed"));
+        else if (decoration && (!iface->state().invisible || !iface->text(QAccessible::Description).isEmpty()))
+            odd << what + QStringLiteral(" a decoration shown to the reader");
     }
+    QVERIFY2(odd.isEmpty(), qPrintable(odd.join(QStringLiteral(", "))));
 }
 
 void AccessibilityTest::nameFollowsTheText_data()
 {
+    QTest::addColumn<QString>("before"); // the lesson's actions before the change
+    QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("time text") << "txt24" << "12:34" << "12:34";
-    QTest::newRow("answer") << "ans12" << "上午8時" << "上午8時";
-    QTest::newRow("tile") << "Label33" << "9" << "9";
-    QTest::newRow("tick") << "txt12result" << Tick << "正確";
-    QTest::newRow("cross") << "txt24result" << Cross << "錯誤";
-    QTest::newRow("arrow") << "txtArrow" << QString(QChar(0x00EF)) << "向左箭頭";
-    QTest::newRow("hint emptied") << "txt24hint" << "" << "正確答案";
+    QTest::newRow("time text") << "" << "scroll 754" << "time24" << "12:34";
+    QTest::newRow("the same time again") << "scroll 754" << "scroll 754" << "time24" << "12:34";
+    QTest::newRow("12-hour text") << "" << "scroll 754" << "time12" << "下午12時34分";
+    QTest::newRow("answer") << "mode 24" << "type 12 上午 8 時" << "answer12" << "上午8時";
+    QTest::newRow("marked answer") << "mode 24; type 12 上午 8 時" << "submit 12" << "markedAnswer12" << "上午8時";
+    QTest::newRow("tick") << "ask 545 0; type 24 0 9 : 0 5" << "submit 24" << "markedMark24" << "正確";
+    QTest::newRow("cross") << "ask 545 1 0; type 12 上午 0 9 時 0 5 分" << "submit 12" << "markedMark12" << "錯誤";
+    QTest::newRow("mark cleared") << "ask 545 0; type 24 1; submit 24" << "reactivated" << "markedMark24" << "答案結果";
+    QTest::newRow("arrow") << "" << "ask 750 1 1" << "questionArrow" << "向左箭頭";
+    QTest::newRow("arrow turned") << "ask 750 1 1; cancel 12" << "ask 545 0" << "questionArrow" << "向右箭頭";
+    QTest::newRow("hint emptied") << "ask 545 0; type 24 1; submit 24; end close24" << "end hint" << "hint24"
+                                  << "正確答案";
 }
 
 void AccessibilityTest::nameFollowsTheText()
 {
+    QFETCH(QString, before);
+    QFETCH(QString, change);
     QFETCH(QString, control);
-    QFETCH(QString, caption);
     QFETCH(QString, name);
 
-    auto *w = m_form->findChild<PaintedControl *>(control);
+    act(*m_form, before);
+    QWidget *w = this->control(control);
     QVERIFY(w);
     QAccessibleInterface *iface = accessible(w);
-    const QString before = iface->text(QAccessible::Name);
+    const QString was = iface->text(QAccessible::Name);
     QTestAccessibility::clearEvents();
-    w->setCaption(caption);
+    act(*m_form, change);
     QCOMPARE(iface->text(QAccessible::Name), name);
     // A reader hears of every change of name, and of nothing else.
-    QCOMPARE(sawEvent(w, QAccessible::NameChanged), name != before);
+    QCOMPARE(sawEvent(w, QAccessible::NameChanged), name != was);
 }
 
 void AccessibilityTest::choiceButtonsCarryTheirCheckedState()
 {
-    for (TRadioButton *radio : {m_form->ui.chinese, m_form->ui.showBoth}) {
+    const Ui::MainWindow &ui = m_form->ui;
+    for (QAbstractButton *radio : {static_cast<QAbstractButton *>(ui.chinese), static_cast<QAbstractButton *>(ui.showBoth)}) {
         const QAccessible::State state = accessible(radio)->state();
         QVERIFY(state.checkable);
         QVERIFY(state.checked);
     }
-    for (TRadioButton *radio : {m_form->ui.english, m_form->ui.showOnly12, m_form->ui.showOnly24}) {
+    for (QAbstractButton *radio : {static_cast<QAbstractButton *>(ui.english), static_cast<QAbstractButton *>(ui.showOnly12),
+                                   static_cast<QAbstractButton *>(ui.showOnly24)}) {
         const QAccessible::State state = accessible(radio)->state();
         QVERIFY(state.checkable);
         QVERIFY(!state.checked);
     }
-    QVERIFY(accessible(m_form->ui.rulerSwitch)->state().checked);
+    QVERIFY(accessible(ui.rulerSwitch)->state().checked);
 
     // A click on another choice is heard as a change of both.
-    click(m_form->ui.showOnly24);
-    QVERIFY(accessible(m_form->ui.showOnly24)->state().checked);
-    QVERIFY(!accessible(m_form->ui.showBoth)->state().checked);
-    QVERIFY(sawEvent(m_form->ui.showOnly24, QAccessible::StateChanged));
-    QVERIFY(sawEvent(m_form->ui.showBoth, QAccessible::StateChanged));
+    click(ui.showOnly24);
+    QVERIFY(accessible(ui.showOnly24)->state().checked);
+    QVERIFY(!accessible(ui.showBoth)->state().checked);
+    QVERIFY(sawEvent(ui.showOnly24, QAccessible::StateChanged));
+    QVERIFY(sawEvent(ui.showBoth, QAccessible::StateChanged));
+
+    // The lesson's own change of a choice too: a question covers the ruler.
+    QTestAccessibility::clearEvents();
+    act(*m_form, "ask 545 0");
+    QVERIFY(!accessible(ui.rulerSwitch)->state().checked);
+    QVERIFY(sawEvent(ui.rulerSwitch, QAccessible::StateChanged));
+    QVERIFY(accessible(ui.showOnly12)->state().checked);
+    QVERIFY(sawEvent(ui.showOnly12, QAccessible::StateChanged));
 }
 
 // The reader's action on a choice does what a click does: it selects the
 // button once, and never clears the selected one.
 void AccessibilityTest::choiceButtonActionSelectsLikeAClick()
 {
-    QAccessibleActionInterface *action = accessible(m_form->ui.english)->actionInterface();
+    const Ui::MainWindow &ui = m_form->ui;
+    QAccessibleActionInterface *action = accessible(ui.english)->actionInterface();
     QVERIFY(action);
-    QSignalSpy clicks(m_form->ui.english, &QAbstractButton::toggled);
-    const int chineseFrame = m_form->ui.languageFrame->x();
+    QSignalSpy clicks(ui.english, &QAbstractButton::toggled);
+    const int chineseFrame = ui.languageFrame->x();
 
     const QStringList names = action->actionNames();
     QVERIFY(names.contains(QAccessibleActionInterface::toggleAction()));
@@ -239,37 +303,47 @@ void AccessibilityTest::choiceButtonActionSelectsLikeAClick()
         if (name == QAccessibleActionInterface::setFocusAction())
             continue;
         action->doAction(name);
-        QVERIFY2(m_form->ui.english->isChecked(), qPrintable(name));
-        QVERIFY(!m_form->ui.chinese->isChecked());
+        QVERIFY2(ui.english->isChecked(), qPrintable(name));
+        QVERIFY(!ui.chinese->isChecked());
     }
     QCOMPARE(clicks.size(), 1);
-    QCOMPARE(m_form->ui.languageFrame->x(), m_form->ui.english->x() - 20);
-    QVERIFY(m_form->ui.languageFrame->x() != chineseFrame);
+    QCOMPARE(m_form->lesson().language(), TextLanguage::English);
+    QCOMPARE(ui.languageFrame->x(), ui.english->x() - 20);
+    QVERIFY(ui.languageFrame->x() != chineseFrame);
 
-    // A disabled choice offers nothing, as it takes no clicks.
-    m_form->ui.chinese->setEnabled(false);
-    QAccessibleActionInterface *disabled = accessible(m_form->ui.chinese)->actionInterface();
-    QVERIFY(!disabled->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    // A choice the question locks offers nothing, as it takes no clicks.
+    act(*m_form, "ask 545 0");
+    QVERIFY(!ui.chinese->isEnabled());
+    QAccessibleActionInterface *locked = accessible(ui.chinese)->actionInterface();
+    QVERIFY(!locked->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    locked->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(m_form->lesson().language(), TextLanguage::English);
 }
 
+// A pad is read out by its prompt and described by what it is, open or
+// marked alike.
 void AccessibilityTest::answerPanelsAreNamedByTheirPrompt()
 {
-    const struct { TPanel *pane; TLabel *prompt; QString description; } panels[] = {
-        {m_form->ui.pad12.panel, m_form->ui.pad12.prompt, QStringLiteral("12小時制答案板")},
-        {m_form->ui.pad24.panel, m_form->ui.pad24.prompt, QStringLiteral("24小時制答案板")},
+    const Ui::MainWindow &ui = m_form->ui;
+    const struct
+    {
+        QWidget *pad;
+        QLabel *prompt;
+        QString description;
+    } panels[] = {
+        {ui.pad12, ui.prompt12, QStringLiteral("12小時制答案板")},
+        {ui.pad24, ui.prompt24, QStringLiteral("24小時制答案板")},
+        {ui.markedPad12, ui.markedPrompt12, QStringLiteral("12小時制答案板")},
+        {ui.markedPad24, ui.markedPrompt24, QStringLiteral("24小時制答案板")},
     };
     for (const auto &p : panels) {
-        QAccessibleInterface *iface = accessible(p.pane);
-        QCOMPARE(iface->text(QAccessible::Name), p.prompt->caption());
+        QAccessibleInterface *iface = accessible(p.pad);
+        QCOMPARE(iface->text(QAccessible::Name), p.prompt->text());
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("請輸入答案"));
         QCOMPARE(iface->text(QAccessible::Description), p.description);
         const auto labels = iface->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->object(), p.prompt);
-
-        QTestAccessibility::clearEvents();
-        p.prompt->setCaption(QStringLiteral("輸入"));
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("輸入"));
-        QVERIFY(sawEvent(p.pane, QAccessible::NameChanged));
     }
 }
 
@@ -279,111 +353,179 @@ void AccessibilityTest::rulerIsDescribedByItsMinute()
     QCOMPARE(ruler->text(QAccessible::Description), QStringLiteral("上午12時0分 00:00"));
 
     QTestAccessibility::clearEvents();
-    m_form->ui.rulerScrollBar->setPosition(12 * 60 + 34);
+    act(*m_form, "scroll 754");
     QCOMPARE(ruler->text(QAccessible::Name), QStringLiteral("時間尺"));
     QCOMPARE(ruler->text(QAccessible::Description), QStringLiteral("下午12時34分 12:34"));
     QVERIFY(sawEvent(m_form->ui.rulerPicture, QAccessible::DescriptionChanged));
 
+    // Nothing new to hear when the texts stay.
+    QTestAccessibility::clearEvents();
+    act(*m_form, "scroll 754");
+    QVERIFY(!sawEvent(m_form->ui.rulerPicture, QAccessible::DescriptionChanged));
+
     click(m_form->ui.english);
     QCOMPARE(ruler->text(QAccessible::Description),
-             m_form->ui.text12->caption() + QLatin1Char(' ') + QStringLiteral("12:34"));
+             m_form->ui.time12->text() + QLatin1Char(' ') + QStringLiteral("12:34"));
+    QCOMPARE(m_form->ui.time12->text(), QStringLiteral("12:34p.m."));
 }
 
 void AccessibilityTest::tilePressAddsTheTileAsAClickDoes_data()
 {
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("tile");
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("delTile");
+    QTest::addColumn<int>("pad");
+    QTest::addColumn<Tile>("tile");
 
-    // Only the 24-hour text shown: the 12-hour panel is open, and the other way round.
-    QTest::newRow("上午 on the 12-hour pad") << "cbOnlyShow24" << "Opt12" << "ans12" << "Label26";
-    QTest::newRow("digit on the 12-hour pad") << "cbOnlyShow24" << "Label19" << "ans12" << "Label26";
-    QTest::newRow("colon on the 24-hour pad") << "cbOnlyShow12" << "Label30" << "ans24" << "Label43";
-    QTest::newRow("p.m. on the 24-hour pad") << "cbOnlyShow12" << "Label31" << "ans24" << "Label43";
+    // Only the 24-hour text shown: the 12-hour pad is open, and the other way round.
+    QTest::newRow("上午 on the 12-hour pad") << "showOnly24" << 12 << Tile::Morning;
+    QTest::newRow("digit on the 12-hour pad") << "showOnly24" << 12 << Tile::Digit9;
+    QTest::newRow("colon on the 24-hour pad") << "showOnly12" << 24 << Tile::Colon;
+    QTest::newRow("p.m. on the 24-hour pad") << "showOnly12" << 24 << Tile::PM;
 }
 
 void AccessibilityTest::tilePressAddsTheTileAsAClickDoes()
 {
     QFETCH(QString, mode);
-    QFETCH(QString, tile);
-    QFETCH(QString, answer);
-    QFETCH(QString, delTile);
+    QFETCH(int, pad);
+    QFETCH(Tile, tile);
 
-    click(m_form->findChild<QWidget *>(mode));
-    auto *t = m_form->findChild<TLabel *>(tile);
-    auto *ans = m_form->findChild<TLabel *>(answer);
+    click(control(mode));
+    AnswerPad *panel = pad == 12 ? m_form->ui.pad12 : m_form->ui.pad24;
+    QLabel *answer = pad == 12 ? m_form->ui.answer12 : m_form->ui.answer24;
+    QAbstractButton *t = panel->tile(tile);
     QVERIFY(t->isVisible());
-    const QString before = ans->caption();
+    QVERIFY(shown(t));
+    const QString before = answer->text();
 
     // By a click.
     click(t);
-    const QString clicked = ans->caption();
+    const QString clicked = answer->text();
     QVERIFY(clicked != before);
 
     // Cleared with DEL pressed by the reader, then the same tile pressed.
-    QAccessibleActionInterface *del = accessible(m_form->findChild<QWidget *>(delTile))->actionInterface();
-    QVERIFY(del->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    del->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(ans->caption(), before);
+    QAbstractButton *del = panel->tile(Tile::Delete);
+    QVERIFY(offersPress(del));
+    accessible(del)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(answer->text(), before);
 
-    QSignalSpy clicks(t, &PaintedControl::clicked);
+    QSignalSpy clicks(t, &QAbstractButton::clicked);
     QAccessibleActionInterface *press = accessible(t)->actionInterface();
     QVERIFY(press);
     QCOMPARE(press->actionNames().first(), QAccessibleActionInterface::pressAction());
     press->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(ans->caption(), clicked);
+    QTRY_COMPARE(answer->text(), clicked);
     QCOMPARE(clicks.size(), 1);
 }
 
 // Where the mouse cannot reach a tile, the reader cannot press it either:
-// on a closed pad, and on a marked one, whose lower part with the tiles is
-// cut off.
+// on a closed pad, and on a marked one, whose page shows no tiles.
 void AccessibilityTest::tilesOutOfReachCannotBePressed()
 {
-    QAccessibleActionInterface *press = accessible(m_form->findChild<TLabel *>("Opt12"))->actionInterface();
-    QVERIFY(m_form->ui.pad12.panel->isHidden());
-    QVERIFY(!press->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    press->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
+    const Ui::MainWindow &ui = m_form->ui;
+    QAbstractButton *tile = ui.pad12->tile(Tile::Morning);
+    QSignalSpy pressed(tile, &QAbstractButton::pressed);
+    // What the reader finds of the tile, and what its press does.
+    const auto reach = [&] {
+        const bool offered = offersPress(tile);
+        pressed.clear();
+        const std::string answer = m_form->lesson().pad(lesson::Notation::Twelve).answer;
+        accessible(tile)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // A press that went down is a click 100 ms later: wait for its answer.
+        const bool typed = !pressed.isEmpty() && QTest::qWaitFor([&] {
+            return m_form->lesson().pad(lesson::Notation::Twelve).answer != answer;
+        });
+        return QStringLiteral("shown=%1 press=%2 down=%3 typed=%4")
+            .arg(shown(tile) ? "yes" : "no", offered ? "yes" : "no", pressed.isEmpty() ? "no" : "yes",
+                 typed ? "yes" : "no");
+    };
 
-    click(m_form->ui.showOnly24);
-    QVERIFY(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QVERIFY(!accessible(m_form->findChild<TLabel *>("Opt12"))->state().invisible);
+    QVERIFY(!ui.pad12->isVisible());
+    QCOMPARE(reach(), QStringLiteral("shown=no press=no down=no typed=no"));
+    QCOMPARE(ui.answer12->text(), QStringLiteral("?"));
 
-    m_form->ui.pad12.panel->resize(m_form->ui.pad12.panel->width(), m_form->ui.pad12.submit->y() - 2);
-    QVERIFY(accessible(m_form->findChild<TLabel *>("Opt12"))->state().invisible);
-    QVERIFY(!press->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    press->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_form->ui.pad12.answer->caption(), QStringLiteral("?"));
+    click(ui.showOnly24);
+    QCOMPARE(reach(), QStringLiteral("shown=yes press=yes down=yes typed=yes"));
+    QCOMPARE(ui.answer12->text(), QStringLiteral("上午"));
+
+    act(*m_form, "submit 12");
+    QVERIFY(ui.markedPage12->isVisible());
+    QCOMPARE(reach(), QStringLiteral("shown=no press=no down=no typed=no"));
+    QCOMPARE(ui.markedAnswer12->text(), QStringLiteral("上午"));
     // The prompt and the answer stay in view and are read.
-    QVERIFY(!accessible(m_form->ui.pad12.answer)->state().invisible);
+    QVERIFY(shown(ui.markedAnswer12));
+    QVERIFY(shown(ui.markedPrompt12));
+    QCOMPARE(accessible(ui.markedAnswer12)->text(QAccessible::Name), QStringLiteral("上午"));
 }
 
 // What the eye cannot see the reader does not list as shown: the time text
-// under an open answer panel, the ruler under its cover.
+// under an open pad, the open pad's page under the marked one, the ruler
+// under its cover.
 void AccessibilityTest::coveredControlsAreOutOfView()
 {
-    const auto shown = [](QWidget *w) { return !accessible(w)->state().invisible; };
-    QVERIFY(shown(m_form->ui.text24));
-    QVERIFY(shown(m_form->ui.text12));
+    const Ui::MainWindow &ui = m_form->ui;
+    QVERIFY(shown(ui.time24));
+    QVERIFY(shown(ui.time12));
+    QVERIFY(!shown(ui.answer24));
 
-    click(m_form->ui.showOnly12);
-    QVERIFY(m_form->ui.pad24.panel->isVisible());
-    QVERIFY(!shown(m_form->ui.text24));
-    QVERIFY(shown(m_form->ui.text12));
-    QVERIFY(shown(m_form->ui.pad24.answer));
+    click(ui.showOnly12);
+    QVERIFY(ui.pad24->isVisible());
+    QVERIFY(!shown(ui.time24));
+    QVERIFY(shown(ui.time12));
+    QVERIFY(shown(ui.answer24));
+    QVERIFY(shown(ui.pad24));
 
-    // Revealed by a click on the panel beside its pad.
-    QTest::mouseClick(m_form->ui.pad24.panel, Qt::LeftButton, {}, QPoint(5, 250));
-    QVERIFY(m_form->ui.pad24.panel->isHidden());
-    QVERIFY(shown(m_form->ui.text24));
+    // Revealed by a click on the pad beside its controls.
+    const QPoint beside(5, 250);
+    QVERIFY(!ui.pad24->childAt(beside) || !qobject_cast<QAbstractButton *>(ui.pad24->childAt(beside)));
+    QTest::mouseClick(ui.pad24, Qt::LeftButton, {}, beside);
+    QVERIFY(!ui.pad24->isVisible());
+    QVERIFY(shown(ui.time24));
+    QVERIFY(!shown(ui.answer24));
+    QVERIFY(!shown(ui.pad24));
 
-    QVERIFY(shown(m_form->ui.rulerPicture));
-    click(m_form->ui.rulerSwitch);
-    QVERIFY(m_form->ui.rulerCover->isVisible());
-    QVERIFY(!shown(m_form->ui.rulerPicture));
-    QVERIFY(shown(m_form->ui.rulerCover));
+    // Marked, only the marked page is heard.
+    act(*m_form, "scroll 5; type 24 1; submit 24");
+    QVERIFY(ui.markedPage24->isVisible());
+    QVERIFY(!shown(ui.time24));
+    QVERIFY(!shown(ui.answer24));
+    QVERIFY(!shown(ui.submit24));
+    QVERIFY(!shown(ui.mark24));
+    QVERIFY(shown(ui.markedAnswer24));
+    QVERIFY(shown(ui.markedMark24));
+    QVERIFY(shown(ui.markedPad24));
+
+    QVERIFY(shown(ui.rulerPicture));
+    QVERIFY(shown(ui.rulerScrollBar));
+    click(ui.rulerSwitch);
+    QVERIFY(ui.rulerCover->isVisible());
+    QVERIFY(!shown(ui.rulerPicture));
+    QVERIFY(!shown(ui.rulerScrollBar));
+    QVERIFY(!shown(ui.rulerHeading12));
+    QVERIFY(shown(ui.rulerCover));
+}
+
+// The cover and a pad's surface are pressed by the reader as by the mouse,
+// and only while they are in view.
+void AccessibilityTest::coverAndPadsArePressedAsTheMouseDoes()
+{
+    const Ui::MainWindow &ui = m_form->ui;
+    QVERIFY(!offersPress(ui.rulerCover));
+    accessible(ui.rulerCover)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_form->lesson().pad(lesson::Notation::TwentyFour).text, lesson::Tint::Plain);
+
+    // The cover in view: its press shows the 24-hour time, in red.
+    click(ui.rulerSwitch);
+    QVERIFY(offersPress(ui.rulerCover));
+    accessible(ui.rulerCover)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_form->lesson().pad(lesson::Notation::TwentyFour).text, lesson::Tint::Wrong);
+
+    // A marked pad's surface reveals the time below it, as a click beside its texts does.
+    act(*m_form, "mode 24; type 12 1; submit 12");
+    QVERIFY(ui.markedPad12->isVisible());
+    QVERIFY(offersPress(ui.markedPad12));
+    QVERIFY(!offersPress(ui.pad12));
+    accessible(ui.markedPad12)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!ui.markedPage12->isVisible());
+    QVERIFY(ui.time12->isVisible());
 }
 
 void AccessibilityTest::picturesDescribeWhatTheyShow()
@@ -392,10 +534,15 @@ void AccessibilityTest::picturesDescribeWhatTheyShow()
     QVERIFY(clock);
     QCOMPARE(clock->imageDescription(), QStringLiteral("時鐘圖畫"));
     QCOMPARE(clock->imageSize(), m_form->ui.clockPicture->size());
+    QCOMPARE(clock->imagePosition(), m_form->ui.clockPicture->mapToGlobal(QPoint(0, 0)));
     QAccessibleImageInterface *ruler = accessible(m_form->ui.rulerPicture)->imageInterface();
     QVERIFY(ruler);
     QCOMPARE(ruler->imageDescription(), QStringLiteral("時間尺"));
-    QVERIFY(!accessible(m_form->ui.text24)->imageInterface());
+    // Qt's labels answer as images too; a text label's is an empty one.
+    if (QAccessibleImageInterface *text = accessible(m_form->ui.time24)->imageInterface()) {
+        QVERIFY(text->imageSize().isEmpty());
+        QVERIFY(text->imageDescription().isEmpty());
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

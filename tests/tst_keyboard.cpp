@@ -39,6 +39,14 @@ QAbstractButton *tile(const AnswerPad *pad, const QString &caption)
     return found && found->text() == caption ? found : nullptr;
 }
 
+// Whether a press at `at` (window coordinates) lands on the pad itself: on
+// its panel or a frame drawn on it, not on one of its controls or texts.
+bool onPadItself(const QWidget *window, const QWidget *pad, QPoint at)
+{
+    const QWidget *hit = window->childAt(at);
+    return hit == pad || (hit && pad->isAncestorOf(hit) && hit->metaObject() == &QFrame::staticMetaObject);
+}
+
 QString textOf(const QWidget *w)
 {
     const auto *button = qobject_cast<const QAbstractButton *>(w);
@@ -76,6 +84,8 @@ private slots:
     void keysWithNoPadInView_data();
     void keysWithNoPadInView();
     void tilesByTabArrowsAndSpace();
+    void arrowsMoveBetweenTiles_data();
+    void arrowsMoveBetweenTiles();
     void focusOutlineOnlyFromTheKeyboard();
 
 private:
@@ -182,7 +192,7 @@ void KeyboardTest::focusStaysWithTheWindow()
         openPad(f.ui.pad12);
         f.ui.submit12->setFocus(Qt::TabFocusReason);
         const QPoint blank = f.ui.pad12->mapTo(&f, QPoint(8, 180)); // below the answer, beside the buttons
-        QCOMPARE(f.childAt(blank), f.ui.pad12);
+        QVERIFY(onPadItself(&f, f.ui.pad12, blank));
         QTest::mouseClick(window(), Qt::LeftButton, {}, blank);
         QVERIFY(f.ui.pad12->isHidden());
     } else if (step == "language") {
@@ -205,9 +215,19 @@ void KeyboardTest::focusStaysWithTheWindow()
     type(Qt::Key_Space);
     QVERIFY2(f.isVisible(), "Space ended the program");
     QCOMPARE(focused(), m_form.get());
-    // Only Tab moves it on, to the first control in the tab chain.
+    // Only Tab moves it on, to the first control in the tab chain in reach:
+    // the scroll bar, or during a question, with the ruler under its cover
+    // and the language locked, the display mode chosen.
     type(Qt::Key_Tab);
-    QCOMPARE(focused(), f.ui.rulerScrollBar);
+    if (f.lesson().questionLocks()) {
+        QVERIFY(!f.ui.rulerScrollBar->isVisible());
+        const QList<QAbstractButton *> modes{f.ui.showBoth, f.ui.showOnly12, f.ui.showOnly24};
+        const auto chosen = std::find_if(modes.cbegin(), modes.cend(), [](auto *b) { return b->isChecked(); });
+        QVERIFY(chosen != modes.cend());
+        QCOMPARE(focused(), *chosen);
+    } else {
+        QCOMPARE(focused(), f.ui.rulerScrollBar);
+    }
 }
 
 // With another window active (a message box just closed without the window
@@ -586,26 +606,8 @@ void KeyboardTest::tilesByTabArrowsAndSpace()
     QCOMPARE(focused(), f.ui.cancel24);
     type(Qt::Key_Tab); // the tiles come after the two buttons
     QCOMPARE(focused(), tile(pad, "上午"));
-
-    // Left and right along a row, up and down to the nearest tile of the
-    // next row; no move past the pad's edge.
-    const QList<std::pair<Qt::Key, QString>> moves = {
-        {Qt::Key_Left, "上午"}, {Qt::Key_Right, "下午"}, {Qt::Key_Right, "時"}, {Qt::Key_Down, ":"},
-        {Qt::Key_Down, "4"}, {Qt::Key_Right, "5"}, {Qt::Key_Down, "5"}, {Qt::Key_Up, ":"},
-        {Qt::Key_Up, "時"}, {Qt::Key_Right, "分"}, {Qt::Key_Right, "DEL"}, {Qt::Key_Right, "DEL"},
-        {Qt::Key_Down, ":"}, {Qt::Key_Left, "p.m."}, {Qt::Key_Up, "下午"}, {Qt::Key_Up, "下午"}};
-    QString from = QStringLiteral("上午");
-    for (const auto &[key, caption] : moves) {
-        tile(pad, from)->setFocus(Qt::TabFocusReason);
-        type(key);
-        qDebug("DIAG %s from %s expected %s got %s", qPrintable(QKeySequence(key).toString()), qPrintable(from), qPrintable(caption), qPrintable(textOf(focused())));
-        from = caption;
-        continue;
-        QVERIFY2(focused() == tile(pad, caption),
-                 qPrintable(QStringLiteral("%1 from %2 to %3, got %4")
-                                .arg(QKeySequence(key).toString(), from, caption, textOf(focused()))));
-        from = caption;
-    }
+    type(Qt::Key_Right);
+    QCOMPARE(focused(), tile(pad, "下午"));
 
     // Space presses the focused tile.
     QSignalSpy clicks(tile(pad, "下午"), &QAbstractButton::clicked);
@@ -626,6 +628,45 @@ void KeyboardTest::tilesByTabArrowsAndSpace()
         type(Qt::Key_Tab);
         QVERIFY(focused() && focused()->parentWidget() != pad);
     }
+}
+
+void KeyboardTest::arrowsMoveBetweenTiles_data()
+{
+    QTest::addColumn<QString>("pad");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("to");
+    const struct { const char *from; Qt::Key key; const char *to; } moves[] = {
+        {"上午", Qt::Key_Left, "上午"}, {"上午", Qt::Key_Right, "下午"}, {"下午", Qt::Key_Right, "時"},
+        {"時", Qt::Key_Down, ":"},      {":", Qt::Key_Down, "4"},        {"4", Qt::Key_Right, "5"},
+        {"5", Qt::Key_Down, "5"},       {"5", Qt::Key_Up, ":"},          {":", Qt::Key_Up, "時"},
+        {"時", Qt::Key_Right, "分"},    {"分", Qt::Key_Right, "DEL"},    {"DEL", Qt::Key_Right, "DEL"},
+        {"DEL", Qt::Key_Down, ":"},     {":", Qt::Key_Left, "p.m."},     {"p.m.", Qt::Key_Up, "下午"},
+        {"下午", Qt::Key_Up, "下午"}};
+    for (const char *pad : {"12", "24"})
+        for (const auto &m : moves)
+            QTest::addRow("pad%s %s %s", pad, m.from, qPrintable(QKeySequence(m.key).toString()))
+                << pad << QString::fromUtf8(m.from) << m.key << QString::fromUtf8(m.to);
+}
+
+// Left and right along a row, up and down to the nearest tile of the next
+// row; no move past the pad's edge, nor to a tile of another row sideways.
+void KeyboardTest::arrowsMoveBetweenTiles()
+{
+    QFETCH(QString, pad);
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, to);
+    AnswerPad *open = this->pad(pad);
+    openPad(open);
+    tile(open, from)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focused(), tile(open, from));
+    type(key);
+    QVERIFY2(focused() == tile(open, to), qPrintable("got " + textOf(focused())));
+    // A move presses nothing.
+    QCOMPARE(QString::fromStdString(m_form->lesson().pad(open == m_form->ui.pad12 ? lesson::Notation::Twelve
+                                                                                  : lesson::Notation::TwentyFour).answer),
+             QStringLiteral("?"));
 }
 
 // A focused tile shows a 2-pixel outline in its text colour; the mouse gives

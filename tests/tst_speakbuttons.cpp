@@ -196,9 +196,9 @@ void SpeakButtonsTest::coveredTextIsNeverSaid()
     QVERIFY(m_speaker->said.isEmpty());
     QVERIFY(button(qPrintable(inView))->isEnabled());
 
-    // A press on the pad reveals the answer.
+    // A press on the pad beside its texts and tiles reveals the answer.
     AnswerPad *pad = covered == u"speak12"_s ? m_form->ui.pad12 : m_form->ui.pad24;
-    QTest::mouseClick(pad, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, pad->mapTo(m_form.get(), QPoint(5, 180)));
     QVERIFY(b->isEnabled());
     click(b);
     QCOMPARE(m_speaker->said.size(), 1);

@@ -79,6 +79,7 @@ class StartupTest : public QObject
 private slots:
     void firstFrameIsThePreparedWindow();
     void withheldActivationStillShowsThePreparedWindow();
+    void unpreparedFramesAreFound();
     void prefittedPictureIsThePictureFitted();
     void iconWaitsForTheFirstFrame();
     void dayDrawnAheadIsTheWindowsOwn_data();
@@ -159,6 +160,27 @@ void StartupTest::withheldActivationStillShowsThePreparedWindow()
     QCOMPARE(form.ui.time12->text(), shown12);
     QCOMPARE(form.ui.time24->text(), shown24);
     QVERIFY(form.isSetUp());
+}
+
+// What the frames are searched for is found: a window not yet shown has no
+// day on its ruler, and a pad over a text at the start is out of place.
+void StartupTest::unpreparedFramesAreFound()
+{
+    auto form = showForm();
+    const QImage prepared = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(startupframes::placeholdersIn(prepared, prepared), QStringList());
+
+    MainWindow unshown;
+    QCOMPARE(startupframes::placeholdersIn(unshown.grab().toImage(), prepared),
+             QStringList{QStringLiteral("the ruler without its day")});
+    act(*form, "mode 12");
+    QCOMPARE(startupframes::placeholdersIn(form->grab().toImage(), prepared),
+             QStringList{QStringLiteral("the 24-hour answer panel")});
+    act(*form, "mode 24; ask 750 1 0"); // at another minute, with the ruler covered
+    QCOMPARE(startupframes::placeholdersIn(form->grab().toImage(), prepared),
+             QStringList({QStringLiteral("the 12-hour answer panel"), QStringLiteral("the arrow"),
+                          QStringLiteral("a caption other than the time at time24"),
+                          QStringLiteral("the ruler without its day")}));
 }
 
 // The copy of the picture made at build time shows exactly what fitting the

@@ -12,6 +12,24 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject
+{
+public:
+    explicit EventCounter(QEvent::Type type) : m_type(type) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == m_type;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+};
+
 class TouchTest : public QObject
 {
     Q_OBJECT
@@ -108,8 +126,11 @@ void TouchTest::quickPressesOnTilesAllCount()
     QVERIFY(t);
     QCOMPARE(m_form->childAt(inWindow(t)), t);
     QSignalSpy clicks(t, &QAbstractButton::clicked);
+    EventCounter doubleClicks(QEvent::MouseButtonDblClick);
+    t->installEventFilter(&doubleClicks);
 
     quickPresses(window(), inWindow(t), presses, input);
+    QVERIFY(doubleClicks.count >= 1); // the quick second press came as a double click
     QCOMPARE(clicks.count(), presses);
     QCOMPARE(ans->text(), answer);
     QCOMPARE(QString::fromStdString(m_form->lesson().pad(pad12 ? lesson::Notation::Twelve
@@ -164,7 +185,10 @@ void TouchTest::tapsWorkEachKindOfControl()
         click(f.ui.showOnly12);
         QVERIFY(f.ui.pad24->isVisible());
         const QPoint blank(8, 185); // below the answer, above the buttons
-        QCOMPARE(f.childAt(inWindow(f.ui.pad24, blank)), f.ui.pad24);
+        // On the pad itself, or a frame drawn on it: no control or text.
+        const QWidget *hit = f.childAt(inWindow(f.ui.pad24, blank));
+        QVERIFY(hit == f.ui.pad24
+                || (f.ui.pad24->isAncestorOf(hit) && hit->metaObject() == &QFrame::staticMetaObject));
         tap(window(), inWindow(f.ui.pad24, blank));
         QVERIFY(f.ui.pad24->isHidden());
         QVERIFY(f.ui.time24->isVisible());

@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
-#include <QScreen>
 
 namespace {
 
@@ -295,7 +294,10 @@ void WindowTest::startUpState()
     QCOMPARE(inWindow(form->ui.title).topLeft(), QPoint(0, 0));
     QCOMPARE(form->ui.title->height(), 33);
     QCOMPARE(form->ui.clockPicture->fittedSize(), QSize(121, 144));
-    // The hints hold their whole words, from their left edge.
+    // The hints stand under their texts and hold their whole words, from
+    // their left edge.
+    QCOMPARE(inWindow(form->ui.hint12).topLeft(), QPoint(42, 463));
+    QCOMPARE(inWindow(form->ui.hint24).topLeft(), QPoint(877, 463));
     for (QLabel *hint : {form->ui.hint12, form->ui.hint24}) {
         QVERIFY(hint->width() >= QFontMetrics(hint->font()).horizontalAdvance(QStringLiteral("正確答案")));
         QVERIFY(hint->alignment() & Qt::AlignLeft);
@@ -314,7 +316,6 @@ void WindowTest::placesInTheWindow_data()
         {"bottomLine", {0, 899, 1280, 1}},       {"modePanel", {15, 39, 621, 41}},
         {"languageFrame", {62, 222, 157, 46}},   {"rulerSwitch", {576, 856, 153, 25}},
         {"chinese", {82, 224, 113, 41}},         {"english", {266, 224, 113, 41}},
-        {"hint12", {42, 463, 96, 24}},           {"hint24", {877, 463, 96, 24}},
         {"time12", {42, 361, 389, 96}},          {"time24", {881, 361, 313, 96}},
         {"pad12", {40, 340, 397, 410}},          {"pad24", {852, 340, 397, 410}},
         {"markedPad12", {40, 340, 397, 184}},    {"markedPad24", {852, 340, 397, 192}},
@@ -353,6 +354,7 @@ void WindowTest::stacking()
     form->setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{300, 0}));
     act(*form, "mode 12; type 24 1; cancel 24"); // the question button in view
     click(form->ui.askButton);
+    QCOMPARE(form->lesson().minute(), 300); // drawn from the window's source
     QVERIFY(form->ui.questionArrow->isVisible());
     QVERIFY(form->ui.rulerCover->isVisible());
     QCOMPARE(at(form->ui.questionArrow), form->ui.questionArrow);
