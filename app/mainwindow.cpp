@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget *parent)
     accessibility::install();
     fonts::installSubstitutes();
     ui.setupUi(this);
+    fonts::useInstalledFaces(this);
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowTitle(layout::WindowCaption);
     setFixedSize(layout::WindowWidth, layout::WindowHeight);

@@ -1,4 +1,6 @@
 #include "fonts.h"
+
+#include <QWidget>
 #include "systemfonts.h"
 
 #include <QFontDatabase>
@@ -80,6 +82,22 @@ void installSubstitutes()
         QStringList faces = installedFaces(family);
         faces.removeAll(family);
         QFont::insertSubstitutions(family, faces);
+    }
+}
+
+void useInstalledFaces(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (!w->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont font = w->font();
+        const QStringList faces = installedFaces(font.family());
+        if (faces == font.families())
+            continue;
+        font.setFamilies(faces);
+        w->setFont(font);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QString>
 
+class QWidget;
+
 // Font faces named by the window's layout, mapped in this one place to the
 // faces installed: on Windows its own, elsewhere free faces from Debian.
 namespace fonts {
@@ -17,6 +19,12 @@ namespace fonts {
 // with Qt. Safe to call more than once; must run after the QGuiApplication
 // exists.
 void installSubstitutes();
+
+// Lets the fonts that `root` and its children were given name the installed
+// faces that their layout faces resolve to (a form names the layout's
+// faces): what they show stays the same, and Qt finds the faces without
+// asking fontconfig for fallbacks of names no font has.
+void useInstalledFaces(QWidget *root);
 
 // A regular face at a character height in pixels (96 DPI layout pixels).
 QFont face(const QString &family, int pixelHeight);

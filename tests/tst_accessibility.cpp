@@ -5,7 +5,9 @@
 #include "formfixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest/qtestaccessible.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -63,7 +65,9 @@ private slots:
     void rulerIsDescribedByItsMinute();
     void tilePressAddsTheTileAsAClickDoes_data();
     void tilePressAddsTheTileAsAClickDoes();
-    void tilesOutOfReachCannotBePressed();
+    void outOfReachCannotBePressed_data();
+    void outOfReachCannotBePressed();
+    void markedPadIsRead();
     void coveredControlsAreOutOfView();
     void coverAndPadsArePressedAsTheMouseDoes();
     void picturesDescribeWhatTheyShow();
@@ -416,44 +420,78 @@ void AccessibilityTest::tilePressAddsTheTileAsAClickDoes()
     QCOMPARE(clicks.size(), 1);
 }
 
-// Where the mouse cannot reach a tile, the reader cannot press it either:
-// on a closed pad, and on a marked one, whose page shows no tiles.
-void AccessibilityTest::tilesOutOfReachCannotBePressed()
+void AccessibilityTest::outOfReachCannotBePressed_data()
+{
+    QTest::addColumn<QString>("script"); // the lesson's actions that put the control out of reach
+    QTest::addColumn<QString>("control");
+
+    const QString marked12 = QStringLiteral("mode 24; type 12 1; submit 12");
+    QTest::newRow("tile of a closed pad") << "" << "tile12:上午";
+    QTest::newRow("tile of a marked pad") << marked12 << "tile12:上午";
+    QTest::newRow("DEL of a marked pad") << marked12 << "tile12:DEL";
+    QTest::newRow("submit of a closed pad") << "" << "submit24";
+    QTest::newRow("cancel of a marked pad") << marked12 << "cancel12";
+    QTest::newRow("ask during a question") << "ask 545 0" << "askButton";
+    QTest::newRow("ruler switch during a question") << "ask 545 0" << "rulerSwitch";
+    QTest::newRow("language during a question") << "ask 545 0" << "english";
+    QTest::newRow("cover while the ruler shows") << "" << "rulerCover";
+    QTest::newRow("open pad's surface while marked") << marked12 << "pad12";
+    QTest::newRow("marked pad's surface while open") << "mode 24" << "markedPad12";
+}
+
+// Where the mouse cannot reach a control, the reader cannot press it either:
+// hidden on a page that is not shown, or disabled by a question. It offers
+// no action, and doing one anyway changes nothing.
+void AccessibilityTest::outOfReachCannotBePressed()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, control);
+
+    act(*m_form, script);
+    QWidget *w = this->control(control);
+    QVERIFY(w);
+    QVERIFY(!w->isVisible() || !w->isEnabled());
+    const QString before = lessonscript::snapshot(m_form->lesson());
+    QAccessibleActionInterface *action = accessible(w)->actionInterface();
+    QVERIFY(action);
+    QStringList offered;
+    for (const QString &name : action->actionNames())
+        if (name != QAccessibleActionInterface::setFocusAction())
+            offered << name;
+    QVERIFY2(offered.isEmpty(), qPrintable(offered.join(',')));
+
+    // A message a wrong press would bring up goes at once.
+    bool message = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            message = true;
+            box->close();
+        }
+    });
+    closer.start(0);
+    auto *button = qobject_cast<QAbstractButton *>(w);
+    QSignalSpy pressed(button ? static_cast<QObject *>(button) : this, button ? SIGNAL(pressed()) : SIGNAL(destroyed()));
+    for (const QString &name : {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()})
+        action->doAction(name);
+    QVERIFY(!message);
+    QCOMPARE(pressed.count(), 0); // no press went down that a click would follow
+    QCOMPARE(lessonscript::snapshot(m_form->lesson()), before);
+}
+
+// The marked pad's answer and prompt stay in view and are read.
+void AccessibilityTest::markedPadIsRead()
 {
     const Ui::MainWindow &ui = m_form->ui;
-    QAbstractButton *tile = ui.pad12->tile(Tile::Morning);
-    QSignalSpy pressed(tile, &QAbstractButton::pressed);
-    // What the reader finds of the tile, and what its press does.
-    const auto reach = [&] {
-        const bool offered = offersPress(tile);
-        pressed.clear();
-        const std::string answer = m_form->lesson().pad(lesson::Notation::Twelve).answer;
-        accessible(tile)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        // A press that went down is a click 100 ms later: wait for its answer.
-        const bool typed = !pressed.isEmpty() && QTest::qWaitFor([&] {
-            return m_form->lesson().pad(lesson::Notation::Twelve).answer != answer;
-        });
-        return QStringLiteral("shown=%1 press=%2 down=%3 typed=%4")
-            .arg(shown(tile) ? "yes" : "no", offered ? "yes" : "no", pressed.isEmpty() ? "no" : "yes",
-                 typed ? "yes" : "no");
-    };
-
-    QVERIFY(!ui.pad12->isVisible());
-    QCOMPARE(reach(), QStringLiteral("shown=no press=no down=no typed=no"));
-    QCOMPARE(ui.answer12->text(), QStringLiteral("?"));
-
     click(ui.showOnly24);
-    QCOMPARE(reach(), QStringLiteral("shown=yes press=yes down=yes typed=yes"));
-    QCOMPARE(ui.answer12->text(), QStringLiteral("上午"));
-
+    click(ui.pad12->tile(Tile::Morning));
     act(*m_form, "submit 12");
     QVERIFY(ui.markedPage12->isVisible());
-    QCOMPARE(reach(), QStringLiteral("shown=no press=no down=no typed=no"));
-    QCOMPARE(ui.markedAnswer12->text(), QStringLiteral("上午"));
-    // The prompt and the answer stay in view and are read.
     QVERIFY(shown(ui.markedAnswer12));
     QVERIFY(shown(ui.markedPrompt12));
+    QVERIFY(shown(ui.markedMark12));
     QCOMPARE(accessible(ui.markedAnswer12)->text(QAccessible::Name), QStringLiteral("上午"));
+    QCOMPARE(accessible(ui.markedMark12)->text(QAccessible::Name), QStringLiteral("錯誤"));
 }
 
 // What the eye cannot see the reader does not list as shown: the time text

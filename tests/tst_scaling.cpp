@@ -2,16 +2,52 @@
 // piece. Run with QT_SCALE_FACTOR set (1.25 and 2), or with WINDOW_SCALE for
 // the factor the program sets itself once the application runs (0.5 to 1.2).
 #include "formfixture.h"
+#include "picture.h"
 #include "framelines.h"
 #include "scaling.h"
 #include "systemfonts.h"
 
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <cmath>
+
+namespace {
+
+// A control's place in the window's layout, wherever in the form it lies.
+QRect inWindow(const QWidget *w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// How far apart two pictures of one size are: the mean difference of their
+// channels, 0 to 255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+// A picture drawn on the window's white.
+QImage onWhite(const QImage &picture)
+{
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter(&shown).drawImage(0, 0, picture);
+    return shown;
+}
+
+} // namespace
 
 class ScalingTest : public QObject
 {
@@ -27,6 +63,8 @@ private slots:
     void buttonFrameIsWhole();
     void pointerBoxSitsOnTheMinuteLine_data();
     void pointerBoxSitsOnTheMinuteLine();
+    void clockPictureIsDecodedAtTheScreensPixels();
+    void padCoversItsSlotAndLeavesNothingBehind();
     void rulerPressLandsOnItsRow_data();
     void rulerPressLandsOnItsRow();
 
@@ -42,8 +80,7 @@ void ScalingTest::initTestCase()
     m_form = showForm();
     m_scale = m_form->devicePixelRatioF();
     QVERIFY2(m_scale != 1, "run with a scale factor other than 1");
-    m_form->ui.rulerScrollBar->setPosition(1); // the banner goes
-    m_form->ui.rulerScrollBar->setPosition(0);
+    act(*m_form, "scroll 1; scroll 0"); // the banner goes
 }
 
 void ScalingTest::windowScalesAsOnePiece()
@@ -52,9 +89,9 @@ void ScalingTest::windowScalesAsOnePiece()
     QCOMPARE(shot.size(), (QSizeF(1280, 900) * m_scale).toSize());
     // Places, sizes and the numbers the code sets stay in layout pixels.
     QCOMPARE(m_form->size(), QSize(1280, 900));
-    QCOMPARE(m_form->ui.pad12.panel->y(), 340);
+    QCOMPARE(inWindow(m_form->ui.pad12).topLeft(), QPoint(40, 340));
     QCOMPARE(m_form->ui.rulerPicture->size(), QSize(319, 1560));
-    QCOMPARE(m_form->ui.rulerFrame->geometry(), QRect(486, 160, 341, 683));
+    QCOMPARE(inWindow(m_form->ui.rulerFrame), QRect(486, 160, 341, 683));
     // The ruler's picture is drawn at the screen's resolution.
     QCOMPARE(m_form->ui.rulerPicture->canvas().size(), (QSizeF(319, 1560) * m_scale).toSize());
     // Fonts scale with the rest: the title strip's text fits its strip.
@@ -62,7 +99,7 @@ void ScalingTest::windowScalesAsOnePiece()
     QCOMPARE(shot.pixelColor(int(700 * m_scale), int(40 * m_scale)), QColor(Qt::white));
     // The large time texts are drawn, at the larger size.
     int navy = 0;
-    const QRect text = m_form->ui.text24->geometry();
+    const QRect text = inWindow(m_form->ui.time24);
     for (int y = int(text.top() * m_scale); y < int((text.bottom() + 1) * m_scale); ++y)
         for (int x = int(text.left() * m_scale); x < int((text.right() + 1) * m_scale); ++x)
             navy += shot.pixelColor(x, y) == QColor(0, 0, 128);
@@ -75,8 +112,8 @@ void ScalingTest::windowScalesAsOnePiece()
 void ScalingTest::timeTextsAreDrawn()
 {
     const QImage shot = m_form->grab().toImage();
-    for (const PaintedControl *text : {m_form->ui.text12, m_form->ui.text24}) {
-        const QRect box(QPointF(text->geometry().topLeft() * m_scale).toPoint(),
+    for (const QLabel *text : {m_form->ui.time12, m_form->ui.time24}) {
+        const QRect box(QPointF(inWindow(text).topLeft() * m_scale).toPoint(),
                         (QSizeF(text->size()) * m_scale).toSize());
         int ink = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
@@ -90,8 +127,9 @@ void ScalingTest::timeTextsAreDrawn()
 void ScalingTest::panelsStillCoverTheirTexts()
 {
     click(m_form->ui.showOnly12);
+    QVERIFY(m_form->ui.pad24->isVisible());
     QImage shot = m_form->grab().toImage();
-    const QRect text = m_form->ui.text24->geometry();
+    const QRect text = inWindow(m_form->ui.time24);
     const QColor panel(255, 255, 128);
     // Nothing of the navy 24-hour text shows through the panel.
     for (int y = int(text.top() * m_scale); y < int((text.bottom() + 1) * m_scale); y += 3)
@@ -112,7 +150,7 @@ void ScalingTest::rulerEdgeIsRepainted()
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     const QImage shot = m_form->screen()->grabWindow(m_form->winId()).toImage();
     QCOMPARE(shot.size(), (QSizeF(1280, 900) * m_scale).toSize());
-    const QPoint panel = m_form->ui.rulerPanel->pos();
+    const QPoint panel = m_form->ui.rulerPanel->mapTo(m_form.get(), QPoint(0, 0));
     const int edge = int((panel.x() + m_form->ui.rulerPicture->width()) * m_scale);
     int other = 0;
     for (int y = int((panel.y() + 2) * m_scale); y < int((panel.y() + 677) * m_scale); ++y)
@@ -128,7 +166,7 @@ void ScalingTest::buttonFrameIsWhole()
         QSKIP("at 1 and above Qt scales the window's drawing itself");
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     const QImage shot = m_form->screen()->grabWindow(m_form->winId()).toImage();
-    const QRectF layout = m_form->ui.exitButton->geometry();
+    const QRectF layout = inWindow(m_form->ui.quitButton);
     const QRect button(QPointF(layout.topLeft() * m_scale).toPoint(),
                        ((layout.bottomRight() + QPointF(1, 1)) * m_scale).toPoint() - QPoint(1, 1));
     QString why;
@@ -149,13 +187,13 @@ void ScalingTest::pointerBoxSitsOnTheMinuteLine_data()
 void ScalingTest::pointerBoxSitsOnTheMinuteLine()
 {
     QFETCH(int, hour);
-    m_form->ui.rulerScrollBar->setPosition(hour * 60);
+    act(*m_form, QStringLiteral("scroll %1").arg(hour * 60));
     const QImage shot = m_form->grab().toImage();
-    const QPoint panel = m_form->ui.rulerPanel->pos();
+    const QPoint panel = m_form->ui.rulerPanel->mapTo(m_form.get(), QPoint(0, 0));
 
     // Look around the box only: other ticks and blue texts lie elsewhere.
-    const int from = int((panel.y() + m_form->ui.pointerBox->y() - 4) * m_scale);
-    const int to = int((panel.y() + m_form->ui.pointerBox->y() + 34) * m_scale);
+    const int from = int((panel.y() + m_form->ui.pointer->y() - 4) * m_scale);
+    const int to = int((panel.y() + m_form->ui.pointer->y() + 34) * m_scale);
 
     const int boxX = int((panel.x() + 80 + 100) * m_scale); // across the box's outline
     QList<int> blueRows;
@@ -176,6 +214,62 @@ void ScalingTest::pointerBoxSitsOnTheMinuteLine()
              qPrintable(QStringLiteral("tick %1, box %2..%3").arg(tick).arg(blueRows.first()).arg(blueRows.last())));
 }
 
+// The clock's picture is decoded at the screen's pixels: as sharp as the
+// picture file at that size, not its 96 DPI copy stretched.
+void ScalingTest::clockPictureIsDecodedAtTheScreensPixels()
+{
+    const QImage shot = m_form->grab().toImage();
+    const QRect layout(inWindow(m_form->ui.clockPicture).topLeft(), m_form->ui.clockPicture->fittedSize());
+    QCOMPARE(layout, QRect(0, 756, 121, 144));
+    const QRect box(QPointF(layout.topLeft() * m_scale).toPoint(), (QSizeF(layout.size()) * m_scale).toSize());
+    QImageReader reader(QStringLiteral(":/timeruler/picture.png"));
+    reader.setScaledSize(box.size());
+    const QImage sharp = onWhite(reader.read());
+    const QImage stretched = onWhite(rawPicture(QStringLiteral(":/timeruler/picture-121x144.argb32"), layout.size())
+                                         .scaled(box.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // Clear of the window's left line and of the credit beside the picture.
+    const QRect clear(QPointF(QPointF(2, 0) * m_scale).toPoint(), (QSizeF(110, 140) * m_scale).toSize());
+    const QImage shown = shot.copy(clear.translated(box.topLeft()));
+    const double fromSharp = meanDifference(shown, sharp.copy(clear));
+    const double fromStretched = meanDifference(shown, stretched.copy(clear));
+    QVERIFY2(fromSharp < 1 && fromSharp < fromStretched / 2,
+             qPrintable(QStringLiteral("%1 from the picture decoded at %2 x %3, %4 from the stretched copy")
+                            .arg(fromSharp).arg(box.width()).arg(box.height()).arg(fromStretched)));
+}
+
+// On the screen itself: an open pad fills its slot and nothing beyond it,
+// and once it closes again nothing of it stays behind.
+void ScalingTest::padCoversItsSlotAndLeavesNothingBehind()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    const QColor panel(255, 255, 128);
+    const QRect layout = inWindow(m_form->ui.slot24);
+    QCOMPARE(layout, QRect(852, 340, 397, 410));
+    const QRect slot(QPointF(layout.topLeft() * m_scale).toPoint(), (QSizeF(layout.size()) * m_scale).toSize());
+    // The pad's pixels inside the slot and outside it.
+    const auto padPixels = [&] {
+        const QImage shot = m_form->screen()->grabWindow(m_form->winId()).toImage();
+        int inside = 0, outside = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == panel)
+                    ++(slot.contains(x, y) ? inside : outside);
+        return std::pair(inside, outside);
+    };
+    QCOMPARE(padPixels(), std::pair(0, 0));
+
+    click(m_form->ui.showOnly12);
+    QVERIFY(m_form->ui.pad24->isVisible());
+    const int area = slot.width() * slot.height();
+    QTRY_VERIFY2(padPixels().first > area / 2 && padPixels().second == 0,
+                 qPrintable(QStringLiteral("%1 of %2 pixels in the slot, %3 outside")
+                                .arg(padPixels().first).arg(area).arg(padPixels().second)));
+
+    click(m_form->ui.showBoth);
+    QVERIFY(!m_form->ui.pad24->isVisible());
+    QTRY_COMPARE(padPixels(), std::pair(0, 0));
+}
+
 void ScalingTest::rulerPressLandsOnItsRow_data()
 {
     QTest::addColumn<int>("row");
@@ -192,8 +286,7 @@ void ScalingTest::rulerPressLandsOnItsRow()
 {
     QFETCH(int, row);
     QFETCH(QString, time);
-    m_form->ui.rulerScrollBar->setPosition(1); // the pointer box back at the top, out of the way
-    m_form->ui.rulerScrollBar->setPosition(0);
+    act(*m_form, "scroll 1; scroll 0"); // the pointer box back at the top, out of the way
     const QPointF layout(m_form->ui.rulerPicture->mapTo(m_form.get(), QPoint(100, row)));
     const QPointF native(std::round(layout.x() * m_scale), std::round(layout.y() * m_scale));
     QWindow *window = m_form->windowHandle();
@@ -207,7 +300,7 @@ void ScalingTest::rulerPressLandsOnItsRow()
         QCOMPARE(m_form->lesson().pressedRow().value_or(-1), row);
     else
         QVERIFY2(qAbs(m_form->lesson().pressedRow().value_or(-1) - row) <= 1, qPrintable(QString::number(m_form->lesson().pressedRow().value_or(-1))));
-    QCOMPARE(m_form->ui.text24->caption(), time);
+    QCOMPARE(m_form->ui.time24->text(), time);
 }
 
 // The glyph cache is set up as the program's start sets it, before the
