@@ -81,14 +81,19 @@ void setSymbol(QLabel *label, const QFont &face, const QString &symbol, const QS
     label->setAccessibleName(symbol.isEmpty() ? unnamed : fonts::symbolNames(symbol));
 }
 
-// Shows one page of a slot and hides the others.
-void showPage(QWidget *page)
+// Shows what the lesson puts in one place and hides what it does not, which
+// is disabled too: a screen reader, which still sees hidden controls, cannot
+// press them.
+void showInPlace(std::initializer_list<QWidget *> shown, std::initializer_list<QWidget *> hidden)
 {
-    for (QObject *o : page->parentWidget()->children()) {
-        if (auto *w = qobject_cast<QWidget *>(o); w && w != page)
-            w->hide();
+    for (QWidget *w : hidden) {
+        w->hide();
+        w->setEnabled(false);
     }
-    page->show();
+    for (QWidget *w : shown) {
+        w->setEnabled(true);
+        w->show();
+    }
 }
 
 } // namespace
@@ -108,9 +113,9 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(layout::WindowCaption);
     setFixedSize(layout::WindowWidth, layout::WindowHeight);
 
-    m_sides = {Side{Notation::Twelve, ui.textPage12, ui.time12, ui.hint12, ui.pad12, ui.markedPage12, ui.markedPad12,
+    m_sides = {Side{Notation::Twelve, ui.time12, ui.hint12, ui.pad12, ui.markedPad12,
                     {ui.answer12, ui.markedAnswer12}, {ui.mark12, ui.markedMark12}},
-               Side{Notation::TwentyFour, ui.textPage24, ui.time24, ui.hint24, ui.pad24, ui.markedPage24, ui.markedPad24,
+               Side{Notation::TwentyFour, ui.time24, ui.hint24, ui.pad24, ui.markedPad24,
                     {ui.answer24, ui.markedAnswer24}, {ui.mark24, ui.markedMark24}}};
     ui.pad12->setUp(Notation::Twelve, ui.submit12, ui.cancel12);
     ui.pad24->setUp(Notation::TwentyFour, ui.submit24, ui.cancel24);
@@ -317,7 +322,12 @@ void MainWindow::render()
         ui.rulerSwitch->setChecked(l.rulerShown());
     }
     ui.rulerSwitch->setEnabled(!l.questionLocks());
-    showPage(l.rulerShown() ? ui.rulerPage : static_cast<QWidget *>(ui.rulerCover));
+    const std::initializer_list<QWidget *> ruler{ui.rulerHeading12, ui.rulerHeading24, ui.rulerFrame,
+                                                 ui.rulerBevel, ui.rulerPanel};
+    if (l.rulerShown())
+        showInPlace(ruler, {ui.rulerCover});
+    else
+        showInPlace({ui.rulerCover}, ruler);
     ui.scrollBanner->setHidden(!l.bannerShown());
 
     // The choices that shape the texts.
@@ -336,6 +346,7 @@ void MainWindow::render()
 
     // The question, the texts and the pads.
     ui.askButton->setHidden(!l.askShown());
+    ui.askButton->setEnabled(l.askShown());
     if (l.arrow() != lesson::Arrow::None)
         setSymbol(ui.questionArrow, m_symbolFaces[0],
                   QString(l.arrow() == lesson::Arrow::ToRight ? RightArrow : LeftArrow), {});
@@ -359,7 +370,6 @@ void MainWindow::renderSide(const Side &side)
     }
     setTextColor(side.time, tintColor(pad.text));
     side.hint->setText(pad.hintWords ? HintText : QString());
-    side.hint->setHidden(!pad.hintShown);
 
     const QString answer = QString::fromStdString(pad.answer);
     const QString mark = pad.mark == lesson::Mark::Tick    ? QString(Tick)
@@ -373,7 +383,15 @@ void MainWindow::renderSide(const Side &side)
             setTextColor(label, pad.mark == lesson::Mark::Tick ? layout::colors::Blue : layout::colors::Red);
     }
     side.pad->setTakesKeys(pad.phase() == lesson::Pad::Phase::Open);
-    showPage(!pad.open ? side.textPage : pad.cutOff ? side.markedPage : side.pad);
+    // In the place of the time text: the text with its hint, the open pad,
+    // or the marked one.
+    if (!pad.open)
+        showInPlace({side.time}, {side.pad, side.markedPad});
+    else if (pad.cutOff)
+        showInPlace({side.markedPad}, {side.time, side.hint, side.pad});
+    else
+        showInPlace({side.pad}, {side.time, side.hint, side.markedPad});
+    side.hint->setVisible(!pad.open && pad.hintShown);
 }
 
 // Each timer runs while the lesson says so; a new start is a fresh countdown.

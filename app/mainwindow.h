@@ -67,18 +67,16 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    // One side of the window: a time text, or the answer pad over it, open
-    // or marked. Each is a page of its slot; the lesson says which shows.
+    // One side of the window: a time text, or in its place the answer pad
+    // over it, open or marked; the lesson says which shows.
     struct Side
     {
         lesson::Notation notation;
-        QWidget *textPage;
         QLabel *time;
         QLabel *hint;
         AnswerPad *pad;
-        QWidget *markedPage;
         ClickFrame *markedPad;
-        std::array<QLabel *, 2> answers; // on the open and the marked page
+        std::array<QLabel *, 2> answers; // on the open and the marked pad
         std::array<QLabel *, 2> marks;
     };
 

@@ -161,9 +161,9 @@ private:
     }
 };
 
-// Qt fills a window's background before its paint event with a painter of
-// its own, which fit() cannot reach: windows fill their background here
-// instead.
+// Qt fills the background of a window, and of a widget that fills its own
+// (a panel's face, the title strip, the lines), before its paint event with
+// a painter of its own, which fit() cannot reach: they fill it here instead.
 class WindowBackground : public QObject
 {
 public:
@@ -175,7 +175,7 @@ protected:
         if (!watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        if (!widget->isWindow())
+        if (!widget->isWindow() && !widget->autoFillBackground())
             return false;
         if (event->type() == QEvent::Polish || event->type() == QEvent::Show) {
             widget->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -440,8 +440,8 @@ void AccessibilityTest::outOfReachCannotBePressed_data()
 }
 
 // Where the mouse cannot reach a control, the reader cannot press it either:
-// hidden on a page that is not shown, or disabled by a question. It offers
-// no action, and doing one anyway changes nothing.
+// hidden with the pad or the ruler it belongs to, or disabled by a question.
+// It offers no action, and doing one anyway changes nothing.
 void AccessibilityTest::outOfReachCannotBePressed()
 {
     QFETCH(QString, script);
@@ -486,7 +486,7 @@ void AccessibilityTest::markedPadIsRead()
     click(ui.showOnly24);
     click(ui.pad12->tile(Tile::Morning));
     act(*m_form, "submit 12");
-    QVERIFY(ui.markedPage12->isVisible());
+    QVERIFY(ui.markedPad12->isVisible());
     QVERIFY(shown(ui.markedAnswer12));
     QVERIFY(shown(ui.markedPrompt12));
     QVERIFY(shown(ui.markedMark12));
@@ -495,8 +495,8 @@ void AccessibilityTest::markedPadIsRead()
 }
 
 // What the eye cannot see the reader does not list as shown: the time text
-// under an open pad, the open pad's page under the marked one, the ruler
-// under its cover.
+// under an open pad, the open pad under the marked one, the ruler under its
+// cover.
 void AccessibilityTest::coveredControlsAreOutOfView()
 {
     const Ui::MainWindow &ui = m_form->ui;
@@ -520,9 +520,9 @@ void AccessibilityTest::coveredControlsAreOutOfView()
     QVERIFY(!shown(ui.answer24));
     QVERIFY(!shown(ui.pad24));
 
-    // Marked, only the marked page is heard.
+    // Marked, only the marked pad is heard.
     act(*m_form, "scroll 5; type 24 1; submit 24");
-    QVERIFY(ui.markedPage24->isVisible());
+    QVERIFY(ui.markedPad24->isVisible());
     QVERIFY(!shown(ui.time24));
     QVERIFY(!shown(ui.answer24));
     QVERIFY(!shown(ui.submit24));
@@ -562,7 +562,7 @@ void AccessibilityTest::coverAndPadsArePressedAsTheMouseDoes()
     QVERIFY(offersPress(ui.markedPad12));
     QVERIFY(!offersPress(ui.pad12));
     accessible(ui.markedPad12)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!ui.markedPage12->isVisible());
+    QVERIFY(!ui.markedPad12->isVisible());
     QVERIFY(ui.time12->isVisible());
 }
 

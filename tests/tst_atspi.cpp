@@ -285,15 +285,27 @@ void AtSpiTest::controlsAreReadAsWhatTheyAre()
 
 void AtSpiTest::noFillersAndNoNamedFrames()
 {
+    QStringList odd;
     for (const Node &n : std::as_const(m_tree)) {
         if (n.parent < 0)
             continue; // the program itself
-        QVERIFY2(n.role != QStringLiteral("filler"), qPrintable(n.name));
-        QVERIFY2(n.name != QStringLiteral("邊框線"), qPrintable(n.role));
+        // Said by what it holds, for an object that has no name.
+        QStringList holds;
+        for (int c : n.children)
+            if (!m_tree[c].name.isEmpty())
+                holds << m_tree[c].name;
+        const QString what = (n.name.isEmpty() ? QStringLiteral("(%1)").arg(holds.mid(0, 3).join(QLatin1Char(' ')))
+                                               : n.name)
+                             + QLatin1Char(' ') + n.role;
+        if (n.role == QStringLiteral("filler"))
+            odd << what + QStringLiteral(": a filler");
+        else if (n.name == QStringLiteral("邊框線"))
+            odd << what + QStringLiteral(": a named frame");
         // Unnamed objects are the frames and lines, which are not shown to the reader.
-        if (n.name.isEmpty())
-            QVERIFY2(!n.has(StateShowing), qPrintable(n.role));
+        else if (n.name.isEmpty() && n.has(StateShowing))
+            odd << what + QStringLiteral(": unnamed and shown");
     }
+    QVERIFY2(odd.isEmpty(), qPrintable(odd.join(QStringLiteral(", "))));
     const int ruler = find(m_tree, [](const Node &n) { return n.role == QStringLiteral("graphic") && n.name == QStringLiteral("時間尺"); });
     QVERIFY(ruler >= 0);
     QCOMPARE(m_tree[ruler].description, QStringLiteral("上午12時0分 00:00"));
@@ -326,6 +338,20 @@ void AtSpiTest::choicesAndTilesArePressedThroughTheBus()
         });
     } while (pad < 0 && t.elapsed() < 10000);
     QVERIFY2(pad >= 0, "the 12-hour pad did not open");
+    // What the open pad covers is not shown to the reader, nor is the closed
+    // pad on the other side with its tiles; the 24-hour text is.
+    const auto showing = [&](const QString &name, const QString &role) {
+        QStringList states;
+        for (const Node &n : std::as_const(tree))
+            if (n.name == name && n.role == role)
+                states << (n.has(StateShowing) ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        states.sort();
+        return states.join(QLatin1Char(','));
+    };
+    QCOMPARE(showing(QStringLiteral("上午12時0分"), QStringLiteral("label")), QStringLiteral("hidden"));
+    QCOMPARE(showing(QStringLiteral("00:00"), QStringLiteral("label")), QStringLiteral("shown"));
+    // The 12-hour pad's tile shows, the 24-hour pad's does not.
+    QCOMPARE(showing(QStringLiteral("下午"), QStringLiteral("push button")), QStringLiteral("hidden,shown"));
     const auto inPad = [&](const QString &name) {
         for (int c : tree[pad].children)
             if (tree[c].name == name)

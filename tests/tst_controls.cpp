@@ -567,7 +567,7 @@ void ControlsTest::pushButtonClicksOnReturn()
     QCOMPARE(spy.count(), clicks);
 }
 
-enum class Leave { Hidden, Disabled, PageHidden };
+enum class Leave { Hidden, Disabled, PanelHidden };
 
 void ControlsTest::focusStaysInTheWindowWhenItsControlLeaves_data()
 {
@@ -575,9 +575,9 @@ void ControlsTest::focusStaysInTheWindowWhenItsControlLeaves_data()
     QTest::addColumn<bool>("elsewhere"); // another window active meanwhile
     QTest::newRow("hidden") << Leave::Hidden << false;
     QTest::newRow("disabled") << Leave::Disabled << false;
-    QTest::newRow("its page hidden") << Leave::PageHidden << false;
+    QTest::newRow("its panel hidden") << Leave::PanelHidden << false;
     QTest::newRow("hidden while another window is active") << Leave::Hidden << true;
-    QTest::newRow("page hidden while another window is active") << Leave::PageHidden << true;
+    QTest::newRow("panel hidden while another window is active") << Leave::PanelHidden << true;
 }
 
 // Qt hands the focus of a control that goes on to the next in the tab chain,
@@ -589,10 +589,10 @@ void ControlsTest::focusStaysInTheWindowWhenItsControlLeaves()
 
     QWidget window;
     window.resize(300, 200);
-    auto *page = new QWidget(&window);
-    page->setGeometry(0, 0, 300, 100);
-    auto *before = new PushButton(page);
-    auto *focused = new PushButton(page);
+    auto *panel = new QFrame(&window);
+    panel->setGeometry(0, 0, 300, 100);
+    auto *before = new PushButton(panel);
+    auto *focused = new PushButton(panel);
     auto *after = new PushButton(&window);
     auto *tile = new PadTile(QStringLiteral("1"), &window);
     before->setGeometry(0, 0, 80, 30);
@@ -615,7 +615,7 @@ void ControlsTest::focusStaysInTheWindowWhenItsControlLeaves()
     switch (leave) {
     case Leave::Hidden: focused->hide(); break;
     case Leave::Disabled: focused->setEnabled(false); break;
-    case Leave::PageHidden: page->hide(); break;
+    case Leave::PanelHidden: panel->hide(); break;
     }
     if (elsewhere) {
         other.hide();

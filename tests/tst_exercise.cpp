@@ -27,7 +27,6 @@ struct Side
     AnswerPad *pad;
     QLabel *answer;
     QLabel *markedAnswer;
-    QWidget *markedPage;
     QFrame *markedPad;
     QLabel *markedMark;
     QLabel *time;
@@ -100,10 +99,10 @@ Side ExerciseTest::side(Notation notation) const
 {
     const Ui::MainWindow &ui = m_form->ui;
     if (notation == Notation::Twelve)
-        return {notation, ui.pad12, ui.answer12, ui.markedAnswer12, ui.markedPage12, ui.markedPad12,
+        return {notation, ui.pad12, ui.answer12, ui.markedAnswer12, ui.markedPad12,
                 ui.markedMark12, ui.time12, ui.hint12, ui.submit12, ui.cancel12,
                 m_form->timer(lesson::Timer::Close12)};
-    return {notation, ui.pad24, ui.answer24, ui.markedAnswer24, ui.markedPage24, ui.markedPad24,
+    return {notation, ui.pad24, ui.answer24, ui.markedAnswer24, ui.markedPad24,
             ui.markedMark24, ui.time24, ui.hint24, ui.submit24, ui.cancel24,
             m_form->timer(lesson::Timer::Close24)};
 }
@@ -241,7 +240,7 @@ void ExerciseTest::fullCycle()
 
     // Still covering the time text, now as the answer and its mark alone.
     QVERIFY(s.pad->isHidden());
-    QVERIFY(s.markedPage->isVisible());
+    QVERIFY(s.markedPad->isVisible());
     QCOMPARE(s.markedPad->height(), s.submit->y() - 2);
     QCOMPARE(s.markedAnswer->text(), tiles.join(QString()));
     QVERIFY(!s.time->isVisible());
@@ -253,7 +252,7 @@ void ExerciseTest::fullCycle()
     const QColor mark = right ? QColor(0, 0, 255) : QColor(255, 0, 0);
     QCOMPARE(s.markedMark->palette().color(QPalette::WindowText), mark);
     QCOMPARE(s.time->palette().color(QPalette::WindowText), mark);
-    QCOMPARE(s.hint->isHidden(), right);
+    QVERIFY(s.hint->isHidden()); // under the marked pad, with the text
     QCOMPARE(m_form->timer(lesson::Timer::Hint)->isActive(), !right);
     QCOMPARE(s.close->interval(), 2500);
     QVERIFY(s.close->remainingTime() > 2000); // a fresh countdown
@@ -261,7 +260,7 @@ void ExerciseTest::fullCycle()
     fire(s.close);
     QVERIFY(!s.close->isActive());
     QVERIFY(s.pad->isHidden());
-    QVERIFY(s.markedPage->isHidden());
+    QVERIFY(s.markedPad->isHidden());
     QVERIFY(s.time->isVisible());
     QVERIFY(m_form->ui.askButton->isVisible());
     QCOMPARE(QApplication::focusWidget(), m_form->ui.askButton);
@@ -331,7 +330,7 @@ void ExerciseTest::emptyAnswerShowsMessageAndChangesNothing()
     QVERIFY(modal);
     // Nothing else changed: the pad is open, the question still locked.
     QVERIFY(f.ui.pad24->isVisible());
-    QVERIFY(f.ui.markedPage24->isHidden());
+    QVERIFY(f.ui.markedPad24->isHidden());
     QCOMPARE(f.ui.mark24->text(), QString());
     QCOMPARE(!f.ui.rulerSwitch->isEnabled(), rulerLocked);
     QVERIFY(!f.ui.chinese->isEnabled());
@@ -394,7 +393,7 @@ void ExerciseTest::questionDrawsInOrderAndLocksTheWindow()
 
     // The ruler is covered and locked, the language locked, the arrow on top.
     QVERIFY(!f.ui.rulerSwitch->isChecked() && !f.ui.rulerSwitch->isEnabled());
-    QVERIFY(f.ui.rulerPage->isHidden());
+    QVERIFY(f.ui.rulerPanel->isHidden());
     QCOMPARE(f.childAt(f.ui.rulerPanel->mapTo(&f, QPoint(5, 5))), f.ui.rulerCover);
     QCOMPARE(f.childAt(f.ui.questionArrow->geometry().center()), f.ui.questionArrow);
     QVERIFY(!f.ui.chinese->isEnabled() && !f.ui.english->isEnabled());
@@ -416,8 +415,8 @@ void ExerciseTest::questionStartsClean()
     QCOMPARE(f.ui.answer12->text(), QStringLiteral("9"));
 
     ask({545, 1, 0}); // the same minute as before
-    QVERIFY(f.ui.markedPage12->isHidden());
-    QVERIFY(f.ui.markedPage24->isHidden());
+    QVERIFY(f.ui.markedPad12->isHidden());
+    QVERIFY(f.ui.markedPad24->isHidden());
     QCOMPARE(f.ui.answer12->text(), QStringLiteral("?"));
     QCOMPARE(f.ui.answer24->text(), QStringLiteral("?"));
     QCOMPARE(f.ui.mark12->text(), QString());
@@ -484,7 +483,7 @@ void ExerciseTest::newQuestionStopsAnEarlier24HourTimer()
     enterTiles(f.ui.pad24, {"1"});
     click(f.ui.submit24); // marked wrong: time24 and the hint are running
     QVERIFY(f.timer(lesson::Timer::Close24)->isActive());
-    QVERIFY(!f.ui.hint24->isHidden()); // on its page, under the marked pad
+    QVERIFY(f.timer(lesson::Timer::Hint)->isActive()); // the hint waits under the marked pad
     // The pupil opens the other pad and cancels there: the question button
     // shows while time24 still counts.
     click(f.ui.showOnly24);
@@ -492,6 +491,7 @@ void ExerciseTest::newQuestionStopsAnEarlier24HourTimer()
     QVERIFY(f.timer(lesson::Timer::Close24)->isActive());
     ask({100, 0});
     QVERIFY(!f.timer(lesson::Timer::Close24)->isActive());
+    QVERIFY(!f.lesson().pad(lesson::Notation::TwentyFour).hintShown);
     QVERIFY(f.ui.hint24->isHidden());
     QVERIFY(f.ui.pad24->isVisible());
 }
@@ -543,8 +543,9 @@ void ExerciseTest::stateTable()
     QCOMPARE(f.ui.rulerSwitch->isEnabled(), rulerBoxEnabled);
     QCOMPARE(f.ui.rulerSwitch->isChecked(), rulerBoxChecked);
     QCOMPARE(f.ui.rulerCover->isVisible(), coverShown);
-    QCOMPARE(f.ui.rulerPage->isVisible(), !coverShown);
-    QVERIFY(f.ui.askButton->isEnabled());
+    QCOMPARE(f.ui.rulerPanel->isVisible(), !coverShown);
+    // Out of view, it cannot be pressed by a screen reader either.
+    QCOMPARE(f.ui.askButton->isEnabled(), nextShown);
     if (state == State::Cancelled) {
         QVERIFY(f.ui.pad12->isHidden());
         QVERIFY(f.ui.time12->isVisible());
@@ -553,7 +554,7 @@ void ExerciseTest::stateTable()
         QVERIFY(QApplication::focusWidget() != f.ui.askButton);
     }
     if (state == State::Marked) {
-        QVERIFY(f.ui.markedPage12->isVisible());
+        QVERIFY(f.ui.markedPad12->isVisible());
         QCOMPARE(f.ui.markedMark12->text(), symbol(0xF0FC));
     }
 }

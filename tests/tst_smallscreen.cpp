@@ -79,6 +79,11 @@ void SmallScreenTest::wholeWindowOnScreen()
     QCOMPARE(s.pixelColor(window.left(), window.top() + 400), DarkBlue);
     QCOMPARE(s.pixelColor(window.right(), window.top() + 400), DarkBlue);
     QCOMPARE(s.pixelColor(window.left() + 546, window.bottom()), DarkBlue);
+    // The scroll banner in its place, until its time is up, and its yellow
+    // nowhere else.
+    const QColor banner = s.pixelColor(at(345, 615));
+    QVERIFY2(banner == Yellow || banner == White, qPrintable(banner.name()));
+    QCOMPARE(s.pixelColor(at(400, 700)), White);
 
     // 離開, at the bottom right, with its frame whole, closes the program.
     const QRect exitButton(at(1112, 809), at(1112 + 141, 809 + 64) - QPoint(1, 1));

@@ -53,16 +53,14 @@ private slots:
     void randomLesson();
 
 private:
-    // One side of the window as the form builds it: the slot, its three
-    // pages, and the controls on them.
+    // One side of the window as the form builds it: the time text and, in
+    // its place, the open and the marked pad, and the controls on them.
     struct Side
     {
         const char *name;
         Notation notation;
-        QWidget *slot;
-        QWidget *textPage;
         AnswerPad *pad;
-        QWidget *markedPage;
+        ClickFrame *markedPad;
         QLabel *time;
         QLabel *hint;
         QLabel *answer;
@@ -242,11 +240,10 @@ void SoakTest::checkSide(const Side &s, const QByteArray &where)
 {
     const lesson::Pad &pad = m_form->lesson().pad(s.notation);
     const QByteArray at = where + " (" + s.name + "-hour side, pad " + lessonscript::name(pad.phase()) + ")";
-    QVERIFY2(s.slot->isVisible(), at);
-    QVERIFY2(int(s.textPage->isVisible()) + int(s.pad->isVisible()) + int(s.markedPage->isVisible()) == 1, at);
+    QVERIFY2(int(s.time->isVisible()) + int(s.pad->isVisible()) + int(s.markedPad->isVisible()) == 1, at);
     QVERIFY2(s.time->isVisible() == !pad.open, at);
     QVERIFY2(s.pad->isVisible() == (pad.open && !pad.cutOff), at);
-    QVERIFY2(s.markedPage->isVisible() == (pad.open && pad.cutOff), at);
+    QVERIFY2(s.markedPad->isVisible() == (pad.open && pad.cutOff), at);
     // Keys typed in the window go to the pad in view, and only to it.
     QVERIFY2(s.pad->takesKeys() == s.pad->isVisible(), at);
     // The hint shows under the text in view.
@@ -281,7 +278,7 @@ void SoakTest::checkInvariants()
         QVERIFY2(f.ui.chinese->isEnabled(), where);
     // The ruler's slot shows the ruler or its cover, as the switch says.
     QVERIFY2(f.ui.rulerCover->isVisible() != f.ui.rulerSwitch->isChecked(), where);
-    QVERIFY2(f.ui.rulerPage->isVisible() == f.ui.rulerSwitch->isChecked(), where);
+    QVERIFY2(f.ui.rulerPanel->isVisible() == f.ui.rulerSwitch->isChecked(), where);
     QVERIFY2(f.ui.questionArrow->isVisible() == (l.arrow() != lesson::Arrow::None), where);
     // The pointer box marks the minute's line, or the row last pressed.
     QVERIFY2(f.ui.rulerScrollBar->value() == l.scrollPosition(), where);
@@ -307,9 +304,9 @@ void SoakTest::randomLesson()
     m_speaker = new SilentSpeaker(m_form.get());
     m_form->setSpeaker(m_speaker);
     const Ui::MainWindow &ui = m_form->ui;
-    m_sides = {{"12", Notation::Twelve, ui.slot12, ui.textPage12, ui.pad12, ui.markedPage12, ui.time12, ui.hint12,
+    m_sides = {{"12", Notation::Twelve, ui.pad12, ui.markedPad12, ui.time12, ui.hint12,
                 ui.answer12, ui.markedAnswer12, ui.mark12, ui.markedMark12, ui.speak12},
-               {"24", Notation::TwentyFour, ui.slot24, ui.textPage24, ui.pad24, ui.markedPage24, ui.time24,
+               {"24", Notation::TwentyFour, ui.pad24, ui.markedPad24, ui.time24,
                 ui.hint24, ui.answer24, ui.markedAnswer24, ui.mark24, ui.markedMark24, ui.speak24}};
 
     // Message boxes, and the scroll bar's context menu, are closed as they appear.

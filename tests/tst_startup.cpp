@@ -155,7 +155,7 @@ void StartupTest::withheldActivationStillShowsThePreparedWindow()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(form.ui.markedMark12->text().isEmpty());
     QVERIFY(form.ui.markedMark24->text().isEmpty());
-    QVERIFY(form.ui.markedPage24->isVisible());
+    QVERIFY(form.ui.markedPad24->isVisible());
     QCOMPARE(form.ui.rulerScrollBar->value(), 600);
     QCOMPARE(form.ui.time12->text(), shown12);
     QCOMPARE(form.ui.time24->text(), shown24);

@@ -44,16 +44,13 @@ QString textColour(const QWidget *w)
 
 // Which of its pages a slot shows: exactly one is visible, or the slot is
 // broken.
-QString pageShown(const QWidget *slot, const std::initializer_list<std::pair<const QWidget *, const char *>> &pages)
+// Which of the widgets that share one place is in view: exactly one is.
+QString pageShown(const std::initializer_list<std::pair<const QWidget *, const char *>> &pages)
 {
     QStringList shown;
     for (const auto &[page, name] : pages)
         if (page->isVisible())
             shown << QLatin1String(name);
-    for (QObject *o : slot->children())
-        if (auto *w = qobject_cast<QWidget *>(o); w && w->isVisible()
-            && std::none_of(pages.begin(), pages.end(), [w](const auto &p) { return p.first == w; }))
-            shown << w->objectName();
     return shown.size() == 1 ? shown.first() : QStringLiteral("broken(%1)").arg(shown.join(','));
 }
 
@@ -81,20 +78,19 @@ QString viewFacts(MainWindow &w)
     struct SideView
     {
         const char *n;
-        QWidget *slot, *textPage;
         QLabel *time, *hint;
         AnswerPad *pad;
         QWidget *markedPage;
         QLabel *answer, *mark, *markedAnswer, *markedMark;
     };
     const SideView sides[] = {
-        {"12", ui.slot12, ui.textPage12, ui.time12, ui.hint12, ui.pad12, ui.markedPage12, ui.answer12, ui.mark12,
+        {"12", ui.time12, ui.hint12, ui.pad12, ui.markedPad12, ui.answer12, ui.mark12,
          ui.markedAnswer12, ui.markedMark12},
-        {"24", ui.slot24, ui.textPage24, ui.time24, ui.hint24, ui.pad24, ui.markedPage24, ui.answer24, ui.mark24,
+        {"24", ui.time24, ui.hint24, ui.pad24, ui.markedPad24, ui.answer24, ui.mark24,
          ui.markedAnswer24, ui.markedMark24}};
     for (const SideView &s : sides) {
         const QString n = QLatin1String(s.n);
-        const QString page = pageShown(s.slot, {{s.textPage, "text"}, {s.pad, "pad"}, {s.markedPage, "marked"}});
+        const QString page = pageShown({{s.time, "text"}, {s.pad, "pad"}, {s.markedPage, "marked"}});
         add("slot" + n, page);
         add("time" + n, s.time->text());
         add("colour" + n, textColour(s.time));
@@ -110,7 +106,7 @@ QString viewFacts(MainWindow &w)
                         : markShown(s.mark) == markShown(s.markedMark) ? markShown(s.mark)
                                                                        : "differ(" + markShown(s.markedMark) + ")");
     }
-    add("ruler", pageShown(ui.rulerSlot, {{ui.rulerPage, "page"}, {ui.rulerCover, "cover"}}));
+    add("ruler", pageShown({{ui.rulerPanel, "page"}, {ui.rulerCover, "cover"}}));
     add("switch", ui.rulerSwitch->isChecked() ? "on" : "off");
     const bool arrowShown = ui.questionArrow->isVisible();
     const QString arrowName = readName(ui.questionArrow);
@@ -248,7 +244,7 @@ void WindowTest::formBeforeShowing()
     QCOMPARE(form.ui.time12->text(), QStringLiteral("上午12時0分"));
     QCOMPARE(form.ui.time24->text(), QStringLiteral("00:00"));
     for (QWidget *hidden : std::initializer_list<QWidget *>{form.ui.questionArrow, form.ui.pad12, form.ui.pad24,
-                                                            form.ui.markedPage12, form.ui.markedPage24,
+                                                            form.ui.markedPad12, form.ui.markedPad24,
                                                             form.ui.askButton, form.ui.rulerCover})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     QVERIFY(!form.ui.scrollBanner->isHidden());
@@ -268,7 +264,7 @@ void WindowTest::startUpState()
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{
              form->ui.questionArrow, form->ui.hint12, form->ui.hint24, form->ui.rulerCover,
-             form->ui.pad12, form->ui.pad24, form->ui.markedPage12, form->ui.markedPage24, form->ui.askButton})
+             form->ui.pad12, form->ui.pad24, form->ui.markedPad12, form->ui.markedPad24, form->ui.askButton})
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
     for (QWidget *shown : std::initializer_list<QWidget *>{
              form->ui.time12, form->ui.time24, form->ui.rulerPicture, form->ui.pointer, form->ui.scrollBanner})
@@ -491,7 +487,7 @@ void WindowTest::furtherActivationOnlyClearsMarks()
     focusElsewhereAndBack(*form, other);
     QCOMPARE(form->ui.markedMark12->text(), QString());
     QCOMPARE(form->ui.markedMark24->text(), QString());
-    QVERIFY(form->ui.markedPage24->isVisible()); // the marked pad stays
+    QVERIFY(form->ui.markedPad24->isVisible()); // the marked pad stays
     QCOMPARE(form->ui.time24->palette().color(QPalette::WindowText), QColor(Qt::red)); // the answer's colour stays
     QCOMPARE(form->lesson().minute(), 300);
     QCOMPARE(form->ui.pointer->geometry(), box);
