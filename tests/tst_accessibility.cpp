@@ -511,10 +511,13 @@ void AccessibilityTest::coveredControlsAreOutOfView()
     QVERIFY(shown(ui.answer24));
     QVERIFY(shown(ui.pad24));
 
-    // Revealed by a click on the pad beside its controls.
-    const QPoint beside(5, 250);
-    QVERIFY(!ui.pad24->childAt(beside) || !qobject_cast<QAbstractButton *>(ui.pad24->childAt(beside)));
-    QTest::mouseClick(ui.pad24, Qt::LeftButton, {}, beside);
+    // Revealed by a click on the pad beside its texts and controls, as the
+    // window hands it on.
+    const QPoint beside = ui.pad24->mapTo(m_form.get(), QPoint(5, 300));
+    QWidget *under = m_form->childAt(beside);
+    QVERIFY(under == ui.pad24 || ui.pad24->isAncestorOf(under));
+    QVERIFY(!qobject_cast<QAbstractButton *>(under) && !qobject_cast<QLabel *>(under));
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, beside);
     QVERIFY(!ui.pad24->isVisible());
     QVERIFY(shown(ui.time24));
     QVERIFY(!shown(ui.answer24));
