@@ -5,13 +5,16 @@
 class QLabel;
 class QWidget;
 
-// What a screen reader hears of the window beyond what Qt's own interfaces
-// for its widgets say (labels, buttons, the scroll bar are Qt's):
+// What a screen reader hears beyond what Qt's own interfaces say: labels,
+// buttons, radio buttons, the check box and the scroll bar are Qt's. Qt has
+// nothing for the rest, and reads each as a filler:
 // - a frame that holds controls is a grouping; one that holds none is a
 //   frame or line drawn for the eye only, not shown to the reader;
 // - a frame pressed like a button (clickframe.h) says so with a press action;
-// - a picture is a graphic named by its accessible name;
-// - a plain widget that is a window is a window (Qt reads it as a filler).
+// - a picture is a graphic named by its accessible name, with its extent;
+// - a pad is named by its prompt and described by what it is, and the ruler
+//   is described by the two time texts (relations from labels);
+// - a plain widget that is a window is a window.
 namespace accessibility {
 
 // Installs the interfaces. Acts once.
