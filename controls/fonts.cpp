@@ -23,7 +23,7 @@ const QString SerifFace = TimesNewRoman;
 const QString TahomaFace = Tahoma;
 const QString SymbolFace = Symbol;
 const QString ChineseFallback = JhengHei;
-// The symbol face's own glyphs, selected by the caption's codes.
+// The symbol face's own glyphs, selected by the codes of the text.
 constexpr bool NativeSymbols = true;
 #else
 // Free faces from Debian stand in for the layout's; Tahoma's is Wine's own,
@@ -165,19 +165,19 @@ const SymbolGlyph *glyphOf(QChar c)
 }
 } // namespace
 
-QString symbolText(const QString &caption)
+QString symbolText(const QString &codes)
 {
     QString shown;
-    for (const QChar c : caption)
+    for (const QChar c : codes)
         if (const SymbolGlyph *g = glyphOf(c))
             shown += NativeSymbols ? QChar(g->code) : QChar(g->shown);
     return shown;
 }
 
-QFont symbolFont(const QFont &font, const QString &caption)
+QFont symbolFont(const QFont &font, const QString &codes)
 {
     double scale = 1.0;
-    for (const QChar c : NativeSymbols ? QString() : caption)
+    for (const QChar c : NativeSymbols ? QString() : codes)
         if (const SymbolGlyph *g = glyphOf(c))
             scale = std::max(scale, g->scale);
     QFont shown = font;
@@ -188,10 +188,10 @@ QFont symbolFont(const QFont &font, const QString &caption)
     return shown;
 }
 
-QString symbolNames(const QString &caption)
+QString symbolNames(const QString &codes)
 {
     QStringList names;
-    for (const QChar c : caption)
+    for (const QChar c : codes)
         if (const SymbolGlyph *g = glyphOf(c))
             names << QString::fromUtf16(g->name);
     return names.join(QLatin1Char(' '));

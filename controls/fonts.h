@@ -50,18 +50,18 @@ int cellShift(const QFont &font, bool centred);
 
 bool isSymbolFace(const QFont &font);
 
-// What a caption in the symbol face shows: each character selects the glyph
+// What text in the symbol face shows: each character selects the glyph
 // of its low byte's code (right and left arrow, tick, cross): on Windows the
 // symbol face's own, elsewhere its Unicode equivalent in the stand-in. Codes
 // without a glyph show nothing.
-QString symbolText(const QString &caption);
+QString symbolText(const QString &codes);
 
-// The font that shows a symbol caption: the substitute's arrows are drawn
+// The font that shows text in the symbol face: the substitute's arrows are drawn
 // smaller within their em than the symbol face's, so they are enlarged to
 // take about the same room.
-QFont symbolFont(const QFont &font, const QString &caption);
+QFont symbolFont(const QFont &font, const QString &codes);
 
 // The same glyphs in words, for screen readers.
-QString symbolNames(const QString &caption);
+QString symbolNames(const QString &codes);
 
 } // namespace fonts

@@ -2,6 +2,7 @@
 // piece. Run with QT_SCALE_FACTOR set (1.25 and 2), or with WINDOW_SCALE for
 // the factor the program sets itself once the application runs (0.5 to 1.2).
 #include "formfixture.h"
+#include "imagediff.h"
 #include "picture.h"
 #include "framelines.h"
 #include "scaling.h"
@@ -22,20 +23,6 @@ namespace {
 QRect inWindow(const QWidget *w)
 {
     return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-}
-
-// How far apart two pictures of one size are: the mean difference of their
-// channels, 0 to 255.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 // A picture drawn on the window's white.
