@@ -7,14 +7,14 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QPushButton>
-#include <algorithm>
 
 namespace {
 
 using exercise::Tile;
 
-// The tiles of both pads: where each stands in the 12-hour and the 24-hour
-// pad, and its width where it keeps one (the others take their text's).
+// The tiles of both pads in reading order: where each stands in the 12-hour
+// and the 24-hour pad, and its width where it keeps one (the others take
+// their text's).
 struct TilePlace
 {
     Tile tile;
@@ -55,7 +55,7 @@ void AnswerPad::setUp(lesson::Notation notation, QAbstractButton *submit, QAbstr
     look.setColor(QPalette::ButtonText, layout::colors::Blue);
     const QFont font = fonts::face(fonts::Tahoma, 32);
     const bool twelve = notation == lesson::Notation::Twelve;
-    QList<QAbstractButton *> reading;
+    QWidget *previous = cancel; // Tab reaches the tiles after cancel
     for (const TilePlace &place : TilePlaces) {
         const std::string_view text = exercise::tileText(place.tile);
         auto *tile = new PadTile(QString::fromUtf8(text.data(), qsizetype(text.size())), this);
@@ -66,11 +66,6 @@ void AnswerPad::setUp(lesson::Notation notation, QAbstractButton *submit, QAbstr
         tile->setGeometry(QRect(twelve ? place.at12 : place.at24,
                                 QSize(place.fixedWidth ? place.fixedWidth : size.width(), TileHeight)));
         m_tiles->addButton(tile, int(place.tile));
-        reading.append(tile);
-    }
-    std::ranges::stable_sort(reading, {}, [](const QWidget *w) { return std::pair(w->y(), w->x()); });
-    QWidget *previous = cancel;
-    for (QAbstractButton *tile : std::as_const(reading)) {
         QWidget::setTabOrder(previous, tile);
         previous = tile;
     }

@@ -124,8 +124,9 @@ MainWindow::MainWindow(QWidget *parent)
     accessibility::setLabelledBy(ui.markedPad12, ui.markedPrompt12);
     accessibility::setLabelledBy(ui.markedPad24, ui.markedPrompt24);
     accessibility::setDescribedBy(ui.rulerPicture, {ui.time12, ui.time24});
-    m_speakButtons = new SpeakButtons(ui.speak12, ui.speak24, m_lesson);
-    m_symbolFaces = {ui.questionArrow->font(), ui.mark12->font()};
+    m_speakButtons = new SpeakButtons(ui.speak12, ui.speak24, m_lesson, this);
+    m_arrowFace = ui.questionArrow->font();
+    m_markFace = ui.mark12->font();
     // The answers' face has a taller cell than its line: the text sits where
     // the cell puts it, its centre moved by a margin twice the shift.
     for (QLabel *answer : {ui.answer12, ui.answer24, ui.markedAnswer12, ui.markedAnswer24}) {
@@ -263,8 +264,7 @@ void MainWindow::showEvent(QShowEvent *event)
 // The wheel over the ruler in view scrolls it like the scroll bar beside it.
 void MainWindow::wheelEvent(QWheelEvent *event)
 {
-    const QRect ruler(ui.rulerPanel->mapTo(this, QPoint(0, 0)), ui.rulerPanel->size());
-    if (ruler.contains(event->position().toPoint()) && m_lesson.rulerShown()) {
+    if (ui.rulerPanel->geometry().contains(event->position().toPoint()) && m_lesson.rulerShown()) {
         QCoreApplication::sendEvent(ui.rulerScrollBar, event);
         return;
     }
@@ -348,7 +348,7 @@ void MainWindow::render()
     ui.askButton->setHidden(!l.askShown());
     ui.askButton->setEnabled(l.askShown());
     if (l.arrow() != lesson::Arrow::None)
-        setSymbol(ui.questionArrow, m_symbolFaces[0],
+        setSymbol(ui.questionArrow, m_arrowFace,
                   QString(l.arrow() == lesson::Arrow::ToRight ? RightArrow : LeftArrow), {});
     ui.questionArrow->setHidden(l.arrow() == lesson::Arrow::None);
     for (const Side &side : m_sides)
@@ -378,7 +378,7 @@ void MainWindow::renderSide(const Side &side)
     for (QLabel *label : side.answers)
         label->setText(answer);
     for (QLabel *label : side.marks) {
-        setSymbol(label, m_symbolFaces[1], mark, QStringLiteral("答案結果"));
+        setSymbol(label, m_markFace, mark, QStringLiteral("答案結果"));
         if (!mark.isEmpty())
             setTextColor(label, pad.mark == lesson::Mark::Tick ? layout::colors::Blue : layout::colors::Red);
     }
@@ -388,9 +388,9 @@ void MainWindow::renderSide(const Side &side)
     if (!pad.open)
         showInPlace({side.time}, {side.pad, side.markedPad});
     else if (pad.cutOff)
-        showInPlace({side.markedPad}, {side.time, side.hint, side.pad});
+        showInPlace({side.markedPad}, {side.time, side.pad});
     else
-        showInPlace({side.pad}, {side.time, side.hint, side.markedPad});
+        showInPlace({side.pad}, {side.time, side.markedPad});
     side.hint->setVisible(!pad.open && pad.hintShown);
 }
 

@@ -108,7 +108,8 @@ private:
     bool m_setUp = false;
     bool m_everFocused = false;
     bool m_focusFromOwnWindow = false; // the last focused window was another of ours
-    std::array<QFont, 2> m_symbolFaces; // the form's, of the arrow and the marks
+    QFont m_arrowFace; // the form's, for the symbol glyphs
+    QFont m_markFace;
     std::unique_ptr<exercise::RandomSource> m_random;
     std::future<QImage> m_drawnDay;
 };

@@ -67,7 +67,6 @@ bool PadKeys::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Show:
     case QEvent::Hide:
-    case QEvent::Resize:
         for (const AnswerPad *pad : m_pads) {
             if (watched == pad)
                 QGuiApplication::inputMethod()->update(Qt::ImEnabled);

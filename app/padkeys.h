@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <array>
-#include <string>
 
 class AnswerPad;
 class QInputMethodEvent;

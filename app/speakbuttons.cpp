@@ -57,8 +57,9 @@ constexpr Notation Notations[] = {Notation::Twelve, Notation::TwentyFour};
 
 } // namespace
 
-SpeakButtons::SpeakButtons(QAbstractButton *say12, QAbstractButton *say24, const lesson::Lesson &lesson)
-    : QObject(say12)
+SpeakButtons::SpeakButtons(QAbstractButton *say12, QAbstractButton *say24, const lesson::Lesson &lesson,
+                           QObject *parent)
+    : QObject(parent)
     , m_lesson(lesson)
     , m_buttons{say12, say24}
 {

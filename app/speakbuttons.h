@@ -21,7 +21,7 @@ class SpeakButtons : public QObject
 public:
     // The form's two buttons (placed last in its tab order, so that Tab
     // reaches everything else first); `lesson` is the window's, shown by show().
-    SpeakButtons(QAbstractButton *say12, QAbstractButton *say24, const lesson::Lesson &lesson);
+    SpeakButtons(QAbstractButton *say12, QAbstractButton *say24, const lesson::Lesson &lesson, QObject *parent);
 
     // The engine the texts go to; none leaves the buttons disabled.
     void setSpeaker(Speaker *speaker);

@@ -93,10 +93,10 @@ void useInstalledFaces(QWidget *root)
         if (!w->testAttribute(Qt::WA_SetFont))
             continue;
         QFont font = w->font();
-        const QStringList faces = installedFaces(font.family());
-        if (faces == font.families())
+        if (font.pixelSize() > 0)
             continue;
-        font.setFamilies(faces);
+        font.setFamilies(installedFaces(font.family()));
+        font.setPixelSize(pointsToPixels(font.pointSize()));
         w->setFont(font);
     }
 }
@@ -118,9 +118,8 @@ int pointsToPixels(int points)
 
 Cell cell(const QFont &font, const QFontMetrics &metrics)
 {
-    if (font.family() == Tahoma) {
-        // A font given in points (a form's) has its 96 DPI pixels.
-        const int px = font.pixelSize() > 0 ? font.pixelSize() : int(std::lround(font.pointSizeF() * 96 / 72));
+    if (font.family() == Tahoma && font.pixelSize() > 0) {
+        const int px = font.pixelSize();
         const int ascent = int(std::lround(px * 2049 / 2048.0));
         return {ascent, ascent + int(std::lround(px * 423 / 2048.0))};
     }
@@ -181,10 +180,8 @@ QFont symbolFont(const QFont &font, const QString &codes)
         if (const SymbolGlyph *g = glyphOf(c))
             scale = std::max(scale, g->scale);
     QFont shown = font;
-    if (scale != 1.0 && font.pixelSize() > 0)
+    if (scale != 1.0)
         shown.setPixelSize(int(std::lround(font.pixelSize() * scale)));
-    else if (scale != 1.0)
-        shown.setPointSizeF(font.pointSizeF() * scale);
     return shown;
 }
 

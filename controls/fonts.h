@@ -20,10 +20,11 @@ namespace fonts {
 // exists.
 void installSubstitutes();
 
-// Lets the fonts that `root` and its children were given name the installed
-// faces that their layout faces resolve to (a form names the layout's
-// faces): what they show stays the same, and Qt finds the faces without
-// asking fontconfig for fallbacks of names no font has.
+// The fonts that `root` and its children were given by a form, which names
+// the layout's faces in points, as faces() gives them: the installed faces
+// (so that Qt finds them without asking fontconfig for fallbacks of names no
+// font has) at the same size in layout pixels (so that they keep to their
+// boxes whatever the screen's logical DPI).
 void useInstalledFaces(QWidget *root);
 
 // A regular face at a character height in pixels (96 DPI layout pixels).

@@ -1,12 +1,10 @@
 #include "keyfocus.h"
 
-#include <QVariant>
 #include <QWidget>
 
 namespace keyfocus {
 
 namespace {
-
 
 bool holdsFocus(QWidget *control)
 {
@@ -25,6 +23,5 @@ bool keepInWindow(QWidget *control)
     control->window()->setFocus(Qt::OtherFocusReason);
     return true;
 }
-
 
 } // namespace keyfocus

@@ -64,10 +64,15 @@ Picture::Picture(QWidget *parent)
 void Picture::setPicture(const QString &file)
 {
     m_file = file;
-    if (m_pictureSize.isEmpty())
-        m_pictureSize = QImageReader(file).size();
     m_fitted = QImage();
     update();
+}
+
+QSize Picture::pictureSize() const
+{
+    if (m_pictureSize.isEmpty() && !m_file.isEmpty())
+        m_pictureSize = QImageReader(m_file).size();
+    return m_pictureSize;
 }
 
 void Picture::setPictureSize(QSize size)

@@ -35,12 +35,12 @@ public:
     QString picture() const { return m_file; }
     void setPicture(const QString &file);
     // The picture's size in pixels; read from the file where not given.
-    QSize pictureSize() const { return m_pictureSize; }
+    QSize pictureSize() const;
     void setPictureSize(QSize size);
     QString prefitted() const { return m_prefittedFile; }
     void setPrefitted(const QString &resource);
 
-    QSize fittedSize() const { return fitPicture(m_pictureSize, size()); }
+    QSize fittedSize() const { return fitPicture(pictureSize(), size()); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,7 +49,7 @@ private:
     void loadFitted();
 
     QString m_file;
-    QSize m_pictureSize;
+    mutable QSize m_pictureSize; // read from the file when first needed, if not given
     QString m_prefittedFile;
     QImage m_fitted; // the picture at its shown size and pixel ratio
 };

@@ -267,6 +267,7 @@ void ExerciseTest::fullCycle()
     QCOMPARE(s.time->palette().color(QPalette::WindowText), mark); // revealed in its colour
     if (!right) {
         QVERIFY(s.hint->isVisible());
+        QVERIFY(s.hint->isEnabled()); // read as a text, not as unavailable
         QCOMPARE(s.hint->text(), QStringLiteral("正確答案"));
         fire(m_form->timer(lesson::Timer::Hint));
         QCOMPARE(s.hint->text(), QString());

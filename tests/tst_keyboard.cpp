@@ -247,8 +247,10 @@ void KeyboardTest::focusStaysWithTheWindowWhileAnotherIsActive()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QCOMPARE(f.focusWidget(), f.ui.askButton);
 
+    f.setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{100, 0})); // asks for the 24-hour answer
     f.ui.askButton->click(); // hides the question button
     QCOMPARE(f.focusWidget(), m_form.get());
+    QVERIFY(f.ui.pad24->isVisible());
     f.ui.cancel24->click(); // shows it again
     QVERIFY(f.ui.askButton->isVisible());
     QCOMPARE(f.focusWidget(), m_form.get());

@@ -65,8 +65,8 @@ void SmallScreenTest::wholeWindowOnScreen()
     QCOMPARE(window, QRect(137, 0, 1092, 768));
     QVERIFY(QRect(QPoint(0, 0), screen).contains(window));
 
-    // Drawn whole: the frame lines on all four edges, and the lime frame that
-    // the set-up puts round the ruler.
+    // Drawn whole: the frame lines on all four edges, and the lime frame
+    // round the ruler.
     auto at = [&](double x, double y) { return window.topLeft() + QPoint(int(x * f), int(y * f)); };
     QImage s;
     t.restart();

@@ -155,6 +155,8 @@ private slots:
     void exitEndsAtOnceWithTimersPending();
     void everyControlHasAnAccessibleName();
     void everyTextIsInTheFacesItsFontNames();
+    void fontsAreInLayoutPixels_data();
+    void fontsAreInLayoutPixels();
 };
 
 // Every text the window can show is drawn from the installed faces its font
@@ -210,15 +212,39 @@ void WindowTest::everyTextIsInTheFacesItsFontNames()
     }
 }
 
+// The form gives its fonts in points; the window holds them in layout
+// pixels, so that a screen of another logical DPI (a Round scale policy,
+// a font DPI of the user's) cannot make a text outgrow its box.
+void WindowTest::fontsAreInLayoutPixels_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pixels");
+    for (const auto &[control, pixels] : std::initializer_list<std::pair<const char *, int>>{
+             {"time24", 85}, {"heading12", 48}, {"rulerHeading24", 24}, {"hint12", 24}, {"teacherVersion", 32},
+             {"credit", 24}, {"title", 24}, {"chinese", 24}, {"showOnly12", 24}, {"rulerSwitch", 24},
+             {"askButton", 32}, {"quitButton", 32}, {"submit24", 24}, {"prompt12", 24}, {"answer24", 48},
+             {"markedAnswer12", 48}, {"mark12", 48}, {"questionArrow", 128}, {"scrollBanner", 24}})
+        QTest::newRow(control) << QString::fromLatin1(control) << pixels;
+}
+
+void WindowTest::fontsAreInLayoutPixels()
+{
+    QFETCH(QString, control);
+    QFETCH(int, pixels);
+    MainWindow form;
+    const QWidget *w = form.findChild<QWidget *>(control);
+    QVERIFY(w);
+    QCOMPARE(w->font().pixelSize(), pixels);
+}
+
 // Every control a screen reader meets is named; frames and lines drawn for
-// the eye only, and the slots and pages that hold controls, go unnamed.
+// the eye only go unnamed.
 void WindowTest::everyControlHasAnAccessibleName()
 {
     auto form = showForm();
     for (QWidget *w : form->findChildren<QWidget *>()) {
-        const bool holder = w->metaObject() == &QWidget::staticMetaObject;
         const bool drawnOnly = w->metaObject() == &QFrame::staticMetaObject && w->findChildren<QWidget *>().isEmpty();
-        if (holder || drawnOnly)
+        if (drawnOnly)
             continue;
         QVERIFY2(!readName(w).isEmpty(), qPrintable(w->objectName()));
     }
