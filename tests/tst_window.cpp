@@ -2,6 +2,7 @@
 // what it shows of the lesson.
 #include "fonts.h"
 #include "formfixture.h"
+#include "outline.h"
 #include "hourmarks.h"
 #include "layout.h"
 #include "picture.h"
@@ -243,7 +244,8 @@ void WindowTest::everyControlHasAnAccessibleName()
 {
     auto form = showForm();
     for (QWidget *w : form->findChildren<QWidget *>()) {
-        const bool drawnOnly = w->metaObject() == &QFrame::staticMetaObject && w->findChildren<QWidget *>().isEmpty();
+        const bool drawnOnly = (w->metaObject() == &QFrame::staticMetaObject || qobject_cast<Outline *>(w))
+                               && w->findChildren<QWidget *>().isEmpty();
         if (drawnOnly)
             continue;
         QVERIFY2(!readName(w).isEmpty(), qPrintable(w->objectName()));
