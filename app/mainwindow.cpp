@@ -351,23 +351,25 @@ void MainWindow::render()
         setSymbol(ui.questionArrow, m_arrowFace,
                   QString(l.arrow() == lesson::Arrow::ToRight ? RightArrow : LeftArrow), {});
     ui.questionArrow->setHidden(l.arrow() == lesson::Arrow::None);
+    bool textsChanged = false;
     for (const Side &side : m_sides)
-        renderSide(side);
+        textsChanged |= renderSide(side);
+    if (textsChanged)
+        accessibility::descriptionChanged(ui.rulerPicture); // the ruler is described by both texts
     m_speakButtons->show();
     renderTimers();
 }
 
-void MainWindow::renderSide(const Side &side)
+bool MainWindow::renderSide(const Side &side)
 {
     const lesson::Pad &pad = m_lesson.pad(side.notation);
     const bool english = m_lesson.language() == TextLanguage::English;
     const bool twelve = side.notation == Notation::Twelve;
     setFontPixels(side.time, fonts::pointsToPixels(twelve && !english ? 48 : 64));
     const QString time = QString::fromStdString(m_lesson.text(side.notation));
-    if (side.time->text() != time) {
+    const bool textChanged = side.time->text() != time;
+    if (textChanged)
         side.time->setText(time);
-        accessibility::descriptionChanged(ui.rulerPicture); // the ruler is described by both texts
-    }
     setTextColor(side.time, tintColor(pad.text));
     side.hint->setText(pad.hintWords ? HintText : QString());
 
@@ -392,6 +394,7 @@ void MainWindow::renderSide(const Side &side)
     else
         showInPlace({side.pad}, {side.time, side.markedPad});
     side.hint->setVisible(!pad.open && pad.hintShown);
+    return textChanged;
 }
 
 // Each timer runs while the lesson says so; a new start is a fresh countdown.

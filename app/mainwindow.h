@@ -92,7 +92,8 @@ private:
     void timerEnded(lesson::Timer timer);
 
     void render();
-    void renderSide(const Side &side);
+    // Returns whether the side's time text changed.
+    bool renderSide(const Side &side);
     void renderTimers();
     // Clears the ruler's canvas and draws the day on it.
     void drawRuler();
