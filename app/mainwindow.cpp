@@ -4,6 +4,8 @@
 #include "mainwindow.h"
 
 #include "accessibility.h"
+#include "announcement.h"
+#include "announcer.h"
 #include "answerpad.h"
 #include "fonts.h"
 #include "layout.h"
@@ -125,6 +127,7 @@ MainWindow::MainWindow(QWidget *parent)
     accessibility::setLabelledBy(ui.markedPad24, ui.markedPrompt24);
     accessibility::setDescribedBy(ui.rulerPicture, {ui.time12, ui.time24});
     m_speakButtons = new SpeakButtons(ui.speak12, ui.speak24, m_lesson, this);
+    m_announcer = new Announcer(this);
     m_arrowFace = ui.questionArrow->font();
     m_markFace = ui.mark12->font();
     // The answers' face has a taller cell than its line: the text sits where
@@ -273,11 +276,17 @@ void MainWindow::wheelEvent(QWheelEvent *event)
 
 // --- What a user and the clock do -------------------------------------------
 
+// A reader is told what the step changed on the screen (lesson::announcement).
 template<typename Change>
 void MainWindow::change(Change &&change)
 {
+    std::optional<lesson::Lesson> before;
+    if (Announcer::listening())
+        before = m_lesson;
     change();
     render();
+    if (before)
+        m_announcer->announce(QString::fromStdString(lesson::announcement(*before, m_lesson)));
 }
 
 void MainWindow::act(const std::function<void(lesson::Lesson &)> &action)
@@ -287,8 +296,8 @@ void MainWindow::act(const std::function<void(lesson::Lesson &)> &action)
 
 void MainWindow::submit(Notation pad)
 {
-    const bool marked = m_lesson.submit(pad);
-    render();
+    bool marked = false;
+    change([&] { marked = m_lesson.submit(pad); });
     if (!marked)
         showMessage(this, EmptyAnswerMessage);
 }

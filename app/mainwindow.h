@@ -10,7 +10,9 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
+class Announcer;
 class SpeakButtons;
 class Speaker;
 class QButtonGroup;
@@ -102,6 +104,7 @@ private:
     lesson::Lesson m_lesson;
     std::array<Side, 2> m_sides{};
     SpeakButtons *m_speakButtons = nullptr;
+    Announcer *m_announcer = nullptr;
     QButtonGroup *m_languages = nullptr;
     QButtonGroup *m_modes = nullptr;
     std::array<QTimer *, 4> m_timers{};

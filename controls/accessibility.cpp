@@ -45,6 +45,8 @@ public:
     {
         QStringList texts;
         for (QLabel *source : sources()) {
+            if (source->isHidden())
+                continue; // out of view, as a time text under its pad
             const QString text = source->accessibleName().isEmpty() ? source->text() : source->accessibleName();
             if (!text.isEmpty())
                 texts << text;

@@ -13,7 +13,7 @@ class QWidget;
 // - a frame pressed like a button (clickframe.h) says so with a press action;
 // - a picture is a graphic named by its accessible name, with its extent;
 // - a pad is named by its prompt and described by what it is, and the ruler
-//   is described by the two time texts (relations from labels);
+//   is described by the time texts in view (relations from labels);
 // - a plain widget that is a window is a window.
 namespace accessibility {
 
@@ -24,8 +24,8 @@ void install();
 // prompt); its own name becomes its description.
 void setLabelledBy(QWidget *control, QLabel *label);
 
-// `control` is described by the current texts of `sources`, in order,
-// separated by spaces.
+// `control` is described by the current texts of `sources` in view, in
+// order, separated by spaces.
 void setDescribedBy(QWidget *control, const QList<QLabel *> &sources);
 // Tells a listening reader that those texts changed.
 void descriptionChanged(QWidget *control);

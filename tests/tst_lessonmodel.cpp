@@ -1,6 +1,7 @@
 // The lesson without its window: sequences of what users and timers do, and
 // the state they leave. Each row is a script of actions and the facts that
 // must hold after it; a fact is "key=value" as snapshot() writes it.
+#include "announcement.h"
 #include "lessonscript.h"
 
 #include <QTest>
@@ -17,6 +18,9 @@ private slots:
     void sequences_data();
     void sequences();
     void timersStartAfresh();
+    void announcements_data();
+    void announcements();
+    void coveredTimesAreNeverSaid();
 };
 
 void LessonModelTest::sequences_data()
@@ -155,6 +159,107 @@ void LessonModelTest::timersStartAfresh()
     QCOMPARE(l.timerStarts(Timer::Close24), close + 1);
     QCOMPARE(l.timerStarts(Timer::Hint), hint + 1);
     QVERIFY(l.timerRunning(Timer::Close24));
+}
+
+void LessonModelTest::announcements_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("said");
+
+    // Browsing: the texts in view, as the window shows them.
+    QTest::newRow("scroll") << "" << "scroll 2" << "上午12時2分，00:02";
+    QTest::newRow("press on the ruler") << "" << "press 1338" << "下午9時45分，21:45";
+    QTest::newRow("the same minute again") << "scroll 5" << "scroll 5" << "";
+    QTest::newRow("scroll with the 24-hour text covered") << "mode 12" << "scroll 545" << "上午9時5分";
+    QTest::newRow("scroll with the 12-hour text covered") << "mode 24" << "scroll 545" << "09:05";
+    QTest::newRow("language") << "scroll 570" << "lang en" << "9:30a.m.";
+    QTest::newRow("language with its text covered") << "scroll 570; mode 24" << "lang en" << "";
+    QTest::newRow("ruler switch") << "" << "ruler off" << "";
+    QTest::newRow("banner") << "" << "end banner" << "";
+
+    // Pads opening: the time given, the prompt, what is asked.
+    QTest::newRow("only 12") << "scroll 570" << "mode 12" << "上午9時30分，請輸入答案，24小時制";
+    QTest::newRow("only 24") << "scroll 570; lang en" << "mode 24" << "09:30，請輸入答案，12小時制";
+    QTest::newRow("one pad to the other") << "scroll 570; mode 12" << "mode 24" << "09:30，請輸入答案，12小時制";
+    QTest::newRow("a pad opens with the answer it kept")
+        << "scroll 570; mode 12; type 24 0 9; mode both" << "mode 12" << "上午9時30分，請輸入答案，24小時制，09";
+    QTest::newRow("both again") << "scroll 570; mode 12" << "mode both" << "09:30";
+    QTest::newRow("question") << "" << "ask 570 0" << "上午9時30分，請輸入答案，24小時制";
+    QTest::newRow("question on the pad already open") << "mode 12" << "ask 570 0" << "上午9時30分，請輸入答案，24小時制";
+    QTest::newRow("question for the 12-hour text in English") << "" << "ask 1290 1 1" << "21:30，請輸入答案，12小時制";
+
+    // The answer as it is built.
+    QTest::newRow("first tile") << "ask 570 0" << "type 24 0" << "0";
+    QTest::newRow("more tiles") << "ask 570 0; type 24 0" << "type 24 9" << "09";
+    QTest::newRow("12-hour tiles") << "ask 1290 1 0" << "type 12 下午" << "下午";
+    QTest::newRow("DEL") << "ask 570 0; type 24 0 9" << "del" << "請輸入答案";
+    QTest::newRow("DEL on an empty answer") << "ask 570 0" << "del" << "";
+
+    // Marking, and the texts that come into view after it.
+    QTest::newRow("right") << "ask 570 0; type 24 0 9 : 3 0" << "submit 24" << "正確";
+    QTest::newRow("wrong") << "ask 570 0; type 24 0" << "submit 24" << "錯誤";
+    QTest::newRow("empty answer refused") << "ask 570 0" << "submit 24" << "";
+    QTest::newRow("closed after a right answer") << "ask 570 0; type 24 0 9 : 3 0; submit 24" << "end close24"
+                                                 << "09:30";
+    QTest::newRow("closed after a wrong answer") << "ask 570 0; type 24 0; submit 24" << "end close24"
+                                                 << "正確答案：09:30";
+    QTest::newRow("the hint's words go") << "ask 570 0; type 24 0; submit 24; end close24" << "end hint" << "";
+    QTest::newRow("a marked pad in view again") << "mode 12; type 24 1; submit 24; mode both" << "mode 12" << "錯誤";
+    QTest::newRow("marks go") << "mode 12; type 24 1; submit 24" << "reactivated" << "";
+
+    // Reveal and cancel: the text that came into view.
+    QTest::newRow("reveal") << "ask 570 0" << "reveal 24" << "09:30";
+    QTest::newRow("reveal of the 12-hour text") << "ask 1290 1 0" << "reveal 12" << "下午9時30分";
+    QTest::newRow("cancel") << "ask 570 0; type 24 0" << "cancel 24" << "09:30";
+}
+
+void LessonModelTest::announcements()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, step);
+    QFETCH(QString, said);
+    Lesson l;
+    QStringList notes;
+    QVERIFY(run(l, before, &notes));
+    const Lesson was = l;
+    QVERIFY(run(l, step, &notes));
+    QCOMPARE(QString::fromStdString(announcement(was, l)), said);
+}
+
+// Whatever brings a pad into view, the time under it is not among what is
+// said; only the pupil's own answer may match it.
+void LessonModelTest::coveredTimesAreNeverSaid()
+{
+    const auto check = [](const Lesson &was, const Lesson &l, const QString &what) {
+        const QStringList parts = QString::fromStdString(announcement(was, l)).split(u'，');
+        for (Notation n : {Notation::Twelve, Notation::TwentyFour}) {
+            if (!l.pad(n).open)
+                continue;
+            const QString covered = QString::fromStdString(l.text(n));
+            for (const QString &part : parts) {
+                if (part.endsWith(covered) && part != QString::fromStdString(l.pad(n).answer))
+                    return QString("%1 says the covered %2 (%3)").arg(what, covered, parts.join(u'，'));
+            }
+        }
+        return QString();
+    };
+    for (int minute = 0; minute <= DayEnd; minute += 7) {
+        for (const char *setup : {"", "mode 12", "mode 24", "lang en; mode 12", "lang en; mode 24"}) {
+            for (const QString &step : {QString("ask %1 0").arg(minute), QString("ask %1 1 0").arg(minute),
+                                        QString("ask %1 1 1").arg(minute), QString("scroll %1").arg(minute),
+                                        QString("press %1").arg(minute + 40), QString("lang en"), QString("lang zh"),
+                                        QString("mode 12"), QString("mode 24")}) {
+                Lesson l;
+                QStringList notes;
+                run(l, setup, &notes);
+                const Lesson was = l;
+                run(l, step, &notes);
+                const QString fault = check(was, l, QString(setup) + "; " + step);
+                QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(LessonModelTest)
