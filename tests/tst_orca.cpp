@@ -447,14 +447,14 @@ void OrcaTest::questionSaysWhatIsAsked()
 void OrcaTest::emptyAnswerIsReadAsAnAlert()
 {
     const QStringList said = press({u"Return"_s});
-    QVERIFY2(std::any_of(said.cbegin(), said.cend(),
-                         [](const QString &s) { return s.contains(u"錯誤：未輸入足夠資料"_s); }),
-             qPrintable(said.join(u" | "_s)));
     press({u"Return"_s}); // OK
     // A window manager gives the focus back to the window under a closed
     // dialog, and the reader follows; this X server has none.
     xscreen::tool(u"xdotool"_s, {u"windowfocus"_s, xscreen::windowsOf(m_program.processId()).value(0)});
     settle(m_offset);
+    QVERIFY2(std::any_of(said.cbegin(), said.cend(), [](const QString &s) { return s.startsWith(u"alert"_s); }),
+             qPrintable(said.join(u" | "_s)));
+    QCOMPARE(said.filter(u"錯誤：未輸入足夠資料"_s).size(), 1);
 }
 
 void OrcaTest::wrongAnswerSaysTheRightOne()
