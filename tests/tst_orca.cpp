@@ -452,9 +452,9 @@ void OrcaTest::emptyAnswerIsReadAsAnAlert()
     // dialog, and the reader follows; this X server has none.
     xscreen::tool(u"xdotool"_s, {u"windowfocus"_s, xscreen::windowsOf(m_program.processId()).value(0)});
     settle(m_offset);
-    QVERIFY2(std::any_of(said.cbegin(), said.cend(), [](const QString &s) { return s.startsWith(u"alert"_s); }),
-             qPrintable(said.join(u" | "_s)));
-    QCOMPARE(said.filter(u"錯誤：未輸入足夠資料"_s).size(), 1);
+    const QStringList alert = said.filter(u"錯誤：未輸入足夠資料"_s);
+    QCOMPARE(alert.size(), 1); // once
+    QVERIFY2(alert.first().startsWith(u"alert"_s), qPrintable(said.join(u" | "_s)));
 }
 
 void OrcaTest::wrongAnswerSaysTheRightOne()
