@@ -34,22 +34,6 @@ Announcer::Announcer(QWidget *window)
     : QObject(window)
     , m_window(window)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    static const bool installed = [] {
-        QAccessible::installFactory(statusLineInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    // No size and no paint: the eye sees nothing of it, the mouse passes through.
-    auto *status = new QWidget(window);
-    status->setObjectName(StatusLineName);
-    status->setGeometry(0, 0, 0, 0);
-    status->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_line = new QWidget(status);
-    m_line->setObjectName(LineName);
-    m_line->setGeometry(0, 0, 0, 0);
-    m_line->hide();
-#endif
 }
 
 bool Announcer::listening()
@@ -77,6 +61,23 @@ void Announcer::flush()
     QAccessibleAnnouncementEvent event(m_window->window(), sentence);
     QAccessible::updateAccessibility(&event);
 #else
+    if (!m_line) {
+        // Made at the first sentence: no reader, no status line.
+        static const bool installed = [] {
+            QAccessible::installFactory(statusLineInterface);
+            return true;
+        }();
+        Q_UNUSED(installed);
+        // No size and no paint: the eye sees nothing of it, the mouse passes through.
+        auto *status = new QWidget(m_window->window());
+        status->setObjectName(StatusLineName);
+        status->setGeometry(0, 0, 0, 0);
+        status->setAttribute(Qt::WA_TransparentForMouseEvents);
+        status->show();
+        m_line = new QWidget(status);
+        m_line->setObjectName(LineName);
+        m_line->setGeometry(0, 0, 0, 0);
+    }
     m_line->hide();
     m_line->setAccessibleName(sentence);
     m_line->show();

@@ -40,6 +40,6 @@ private:
     void flush();
 
     QPointer<QWidget> m_window;
-    QWidget *m_line = nullptr; // the notification, before Qt 6.8
+    QPointer<QWidget> m_line; // the notification, before Qt 6.8
     QString m_pending;
 };

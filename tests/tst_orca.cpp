@@ -11,7 +11,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QtEndian>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -499,9 +501,30 @@ void OrcaTest::revealSaysTheTextThatCameIntoView()
 // told nothing of it, so the time is not said twice.
 void OrcaTest::speakButtonsAreNotAnnouncedAsWell()
 {
+    // Orca and the program speak through the one speech server, into one
+    // file: once Orca is done, what the file gains is the program's.
+    QFile heard(m_home.filePath(u"heard.wav"_s));
+    const auto size = [&] { return QFileInfo(heard.fileName()).size(); };
+    qint64 before = size();
+    QVERIFY(QTest::qWaitFor([&] {
+        QTest::qWait(1000);
+        return std::exchange(before, size()) == size();
+    }, 20000));
     const QStringList said = press({u"F2"_s});
     for (const QString &s : said)
         QVERIFY2(!m_minutes.contains(s) && !m_minutes.contains(s.chopped(1)), qPrintable(s));
+    QVERIFY(heard.open(QIODevice::ReadOnly));
+    const QByteArray header = heard.read(44);
+    const int channels = qFromLittleEndian<quint16>(header.constData() + 22);
+    const int rate = qFromLittleEndian<quint32>(header.constData() + 24);
+    QVERIFY(QTest::qWaitFor([&] {
+        const qint64 was = size();
+        QTest::qWait(700);
+        return size() > before && size() == was;
+    }, 15000));
+    const double seconds = double(size() - before) / (2.0 * channels * rate);
+    qInfo("the speak button said the time in %.2f s", seconds);
+    QVERIFY2(seconds > 0.5, "the program's own speaker said nothing");
 }
 
 void OrcaTest::coveredTimeWasNeverSaid()
