@@ -21,6 +21,7 @@
 #include <QSocketNotifier>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <cstdlib>
 #include <fcntl.h>
 #include <termios.h>
@@ -150,11 +151,23 @@ private slots:
 private:
     // Presses `keys` one after the other and returns what Orca said, once it
     // has been quiet for a while.
-    QStringList press(const QStringList &keys);
-    QStringList click(int x, int y);
+    // What a step should make Orca say: the step waits for it, then for quiet.
+    using Expect = std::function<bool(const QStringList &)>;
+    static Expect sentence(const QString &expected)
+    {
+        return [expected](const QStringList &said) { return heard(said, expected); };
+    }
+    static Expect anyOf(const QStringList &expected)
+    {
+        return [expected](const QStringList &said) {
+            return std::any_of(expected.cbegin(), expected.cend(), [&](const QString &e) { return heard(said, e); });
+        };
+    }
+    QStringList press(const QStringList &keys, const Expect &expect = {});
+    QStringList click(int x, int y, const Expect &expect);
     // What Orca said from `offset` of its debug file on, and the new offset.
     QStringList saidSince(qint64 *offset);
-    QStringList settle(qint64 offset, int quietMs = 600, int timeoutMs = 6000);
+    QStringList settle(qint64 offset, const Expect &expect = {}, int quietMs = 600, int timeoutMs = 8000);
     // Waits until Orca says `sentence`; returns what it said until then.
     QStringList waitFor(const QString &sentence, int timeoutMs);
     // Presses Tab until Orca says a control named `name`.
@@ -198,6 +211,13 @@ void OrcaTest::initTestCase()
     QVERIFY(write(u".config/speech-dispatcher/speechd.conf"_s,
                   "AudioOutputMethod \"alsa\"\nAudioALSADevice \"default\"\nDefaultModule espeak-ng\n"
                   "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"));
+    // Orca's own settings but for the echo of keys, so that what the
+    // program says of a key is heard on its own.
+    QVERIFY(write(u"prefs/user-settings.conf"_s,
+                  R"({"general": {"enableKeyEcho": false},
+                      "profiles": {"default": {"profile": ["Default", "default"],
+                                               "pronunciations": {}, "keybindings": {}}},
+                      "pronunciations": {}, "keybindings": {}})"));
     QVERIFY(write(u".asoundrc"_s, "pcm.!default { type file; slave.pcm \"null\"; file \""
                                       + home.filePath(u"heard.wav"_s).toUtf8() + "\"; format \"wav\" }\n"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -269,7 +289,7 @@ QStringList OrcaTest::saidSince(qint64 *offset)
     return said;
 }
 
-QStringList OrcaTest::settle(qint64 offset, int quietMs, int timeoutMs)
+QStringList OrcaTest::settle(qint64 offset, const Expect &expect, int quietMs, int timeoutMs)
 {
     QStringList said;
     QElapsedTimer total, quiet;
@@ -280,7 +300,7 @@ QStringList OrcaTest::settle(qint64 offset, int quietMs, int timeoutMs)
         if (!more.isEmpty()) {
             said << more;
             quiet.restart();
-        } else if (quiet.elapsed() >= quietMs && (!said.isEmpty() || total.elapsed() >= 2 * quietMs)) {
+        } else if (quiet.elapsed() >= quietMs && (expect ? expect(said) : !said.isEmpty() || total.elapsed() >= 2 * quietMs)) {
             break;
         }
         QTest::qWait(50);
@@ -290,21 +310,21 @@ QStringList OrcaTest::settle(qint64 offset, int quietMs, int timeoutMs)
     return said;
 }
 
-QStringList OrcaTest::press(const QStringList &keys)
+QStringList OrcaTest::press(const QStringList &keys, const Expect &expect)
 {
     const qint64 from = m_offset;
     for (const QString &k : keys)
         xscreen::key(k);
-    const QStringList said = settle(from);
+    const QStringList said = settle(from, expect);
     qInfo("%s: %s", qPrintable(keys.join(u' ')), qPrintable(said.join(u" | "_s)));
     return said;
 }
 
-QStringList OrcaTest::click(int x, int y)
+QStringList OrcaTest::click(int x, int y, const Expect &expect)
 {
     const qint64 from = m_offset;
     xscreen::clickAt(x, y);
-    const QStringList said = settle(from);
+    const QStringList said = settle(from, expect);
     qInfo("click %d,%d: %s", x, y, qPrintable(said.join(u" | "_s)));
     return said;
 }
@@ -363,8 +383,8 @@ void OrcaTest::scrollingSaysTheTimes()
 {
     QFETCH(QString, key);
     QFETCH(int, minute);
-    const QStringList said = press({key});
     const QString both = text12(minute % 1440) + u"，"_s + text24(minute % 1440);
+    const QStringList said = press({key}, sentence(both));
     QVERIFY2(heard(said, both), qPrintable(said.join(u" | "_s)));
     QCOMPARE(said.count(both) + said.count(both + u'.'), 1); // said once
 }
@@ -372,10 +392,10 @@ void OrcaTest::scrollingSaysTheTimes()
 void OrcaTest::languageChangeSaysTheNewText()
 {
     tabTo(u"中文顯示"_s);
-    QStringList said = press({u"Right"_s});
+    QStringList said = press({u"Right"_s}, sentence(text12(1439, TextLanguage::English)));
     QVERIFY2(heard(said, text12(1439, TextLanguage::English)), qPrintable(said.join(u" | "_s)));
     QVERIFY2(!said.join(u' ').contains(text24(1439)), "the 24-hour text did not change");
-    said = press({u"Left"_s});
+    said = press({u"Left"_s}, sentence(text12(1439)));
     QVERIFY2(heard(said, text12(1439)), qPrintable(said.join(u" | "_s)));
 }
 
@@ -383,8 +403,9 @@ void OrcaTest::padOpenedByModeSaysWhatIsAsked()
 {
     tabTo(u"同時顯示"_s);
     m_covered = {text24(1439)};
-    const QStringList said = press({u"Down"_s});
-    QVERIFY2(heard(said, text12(1439) + u"，請輸入答案，24小時制"_s), qPrintable(said.join(u" | "_s)));
+    const QString asked = text12(1439) + u"，請輸入答案，24小時制"_s;
+    const QStringList said = press({u"Down"_s}, sentence(asked));
+    QVERIFY2(heard(said, asked), qPrintable(said.join(u" | "_s)));
 }
 
 void OrcaTest::answerIsHeardAsItIsBuiltAndMarkedRight()
@@ -398,10 +419,10 @@ void OrcaTest::answerIsHeardAsItIsBuiltAndMarkedRight()
                 {u"9"_s, u"23:59"_s}};
     for (const auto &[key, answer] : keys) {
         m_typed = answer;
-        const QStringList said = press({key});
+        const QStringList said = press({key}, sentence(answer));
         QVERIFY2(heard(said, answer), qPrintable(key + u": "_s + said.join(u" | "_s)));
     }
-    const QStringList marked = press({u"Return"_s});
+    const QStringList marked = press({u"Return"_s}, sentence(u"正確"_s));
     QVERIFY2(heard(marked, u"正確"_s), qPrintable(marked.join(u" | "_s)));
     m_typed.clear();
     // The pad closes after its countdown: the text is in view, no longer covered.
@@ -448,7 +469,9 @@ void OrcaTest::questionSaysWhatIsAsked()
 
 void OrcaTest::emptyAnswerIsReadAsAnAlert()
 {
-    const QStringList said = press({u"Return"_s});
+    const QStringList said = press({u"Return"_s}, [](const QStringList &said) {
+        return !said.filter(u"錯誤：未輸入足夠資料"_s).isEmpty();
+    });
     press({u"Return"_s}); // OK
     // A window manager gives the focus back to the window under a closed
     // dialog, and the reader follows; this X server has none.
@@ -462,9 +485,9 @@ void OrcaTest::emptyAnswerIsReadAsAnAlert()
 void OrcaTest::wrongAnswerSaysTheRightOne()
 {
     m_typed = u"0"_s;
-    QStringList said = press({u"0"_s});
+    QStringList said = press({u"0"_s}, sentence(u"0"_s));
     QVERIFY2(heard(said, u"0"_s), qPrintable(said.join(u" | "_s)));
-    said = press({u"Return"_s});
+    said = press({u"Return"_s}, sentence(u"錯誤"_s));
     QVERIFY2(heard(said, u"錯誤"_s), qPrintable(said.join(u" | "_s)));
     m_typed.clear();
     const QStringList covered = std::exchange(m_covered, {});
@@ -480,7 +503,7 @@ void OrcaTest::cancelSaysTheTextThatCameIntoView()
 {
     ask();
     const QStringList covered = std::exchange(m_covered, {});
-    const QStringList said = press({u"Escape"_s});
+    const QStringList said = press({u"Escape"_s}, anyOf(covered));
     QVERIFY2(std::any_of(covered.cbegin(), covered.cend(), [&](const QString &c) { return heard(said, c); }),
              qPrintable(said.join(u" | "_s)));
 }
@@ -492,7 +515,7 @@ void OrcaTest::revealSaysTheTextThatCameIntoView()
     const bool asks24 = m_covered.size() == 1;
     const QStringList covered = std::exchange(m_covered, {});
     // A press on the open pad beside its controls.
-    const QStringList said = asks24 ? click(852 + 6, 340 + 186) : click(40 + 6, 340 + 186);
+    const QStringList said = asks24 ? click(852 + 6, 340 + 186, anyOf(covered)) : click(40 + 6, 340 + 186, anyOf(covered));
     QVERIFY2(std::any_of(covered.cbegin(), covered.cend(), [&](const QString &c) { return heard(said, c); }),
              qPrintable(said.join(u" | "_s)));
 }
