@@ -1,6 +1,7 @@
 // What a screen reader hears of the window: each control's role, name,
 // states and actions through Qt's accessibility interfaces and the program's
 // own for its frames and pictures.
+#include "announcer.h"
 #include "answerpad.h"
 #include "formfixture.h"
 
@@ -14,6 +15,7 @@
 #include <qpa/qplatformintegration.h>
 
 using exercise::Tile;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -71,6 +73,10 @@ private slots:
     void coveredControlsAreOutOfView();
     void coverAndPadsArePressedAsTheMouseDoes();
     void picturesDescribeWhatTheyShow();
+    void stepIsAnnouncedOnceAfterItsFocus_data();
+    void stepIsAnnouncedOnceAfterItsFocus();
+    void announcementReachesTheReaderAndDrawsNothing();
+    void rulerDescriptionLeavesOutACoveredTime();
 
 private:
     QWidget *control(const QString &name) const;
@@ -584,6 +590,110 @@ void AccessibilityTest::picturesDescribeWhatTheyShow()
         QVERIFY(text->imageSize().isEmpty());
         QVERIFY(text->imageDescription().isEmpty());
     }
+}
+
+// What a step changed is told to the reader once, as one sentence, after
+// the step has moved the focus where it goes (the reader speaks that first).
+void AccessibilityTest::stepIsAnnouncedOnceAfterItsFocus_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("step"); // key CONTROL KEY | click CONTROL | close24
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("scroll by key") << "" << "key rulerScrollBar Down" << "上午12時1分，00:01" << "rulerScrollBar";
+    QTest::newRow("a mode opens a pad") << "scroll 570" << "click showOnly12"
+                                        << "上午9時30分，請輸入答案，24小時制" << "showOnly12";
+    QTest::newRow("a tile") << "mode 12" << "click tile24:0" << "0" << "";
+    QTest::newRow("marked") << "mode 12; type 24 0" << "key MainWindow Return" << "錯誤" << "";
+    QTest::newRow("the right answer, after 出題 takes the focus")
+        << "mode 12; type 24 0; submit 24" << "close24" << "正確答案：00:00" << "askButton";
+    QTest::newRow("nothing to tell") << "" << "click rulerSwitch" << "" << "";
+}
+
+void AccessibilityTest::stepIsAnnouncedOnceAfterItsFocus()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, step);
+    QFETCH(QString, said);
+    QFETCH(QString, focus);
+    act(*m_form, before);
+    QCoreApplication::processEvents(); // what the set-up had to say is said
+    auto *announcer = m_form->findChild<Announcer *>();
+    QVERIFY(announcer);
+    QStringList heard, focusThen;
+    connect(announcer, &Announcer::announced, this, [&](const QString &sentence) {
+        heard << sentence;
+        focusThen << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    });
+
+    const QStringList w = step.split(u' ');
+    if (w[0] == u"key"_s) {
+        QWidget *target = control(w[1]);
+        target->setFocus();
+        QTest::keyClick(target, w[2] == u"Down"_s ? Qt::Key_Down : Qt::Key_Return);
+    } else if (w[0] == u"click"_s) {
+        click(control(w[1]));
+    } else {
+        QMetaObject::invokeMethod(m_form->timer(lesson::Timer::Close24), "timeout");
+    }
+    QVERIFY(heard.isEmpty()); // not before the step is done
+    QTest::qWait(50);
+    if (said.isEmpty()) {
+        QCOMPARE(heard, QStringList());
+        return;
+    }
+    QCOMPARE(heard, QStringList{said});
+    if (!focus.isEmpty())
+        QCOMPARE(focusThen.value(0), focus);
+}
+
+// The sentence goes to the reader the way the running Qt has: its
+// announcement event, or before Qt 6.8 a notification in a status line that
+// comes into view, which the eye never sees.
+void AccessibilityTest::announcementReachesTheReaderAndDrawsNothing()
+{
+    QTestAccessibility::clearEvents();
+    act(*m_form, "scroll 2");
+    QTest::qWait(50);
+    const QString sentence = u"上午12時2分，00:02"_s;
+    bool reached = false;
+    for (const QAccessibleEvent *event : QTestAccessibility::events()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            reached |= static_cast<const QAccessibleAnnouncementEvent *>(event)->message() == sentence;
+#else
+        if (event->type() == QAccessible::ObjectShow) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(event->object());
+            if (iface && iface->role() == QAccessible::Notification) {
+                QCOMPARE(iface->parent()->role(), QAccessible::StatusBar);
+                reached |= iface->text(QAccessible::Name) == sentence;
+            }
+        }
+#endif
+    }
+    QVERIFY(reached);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The status line: the window looks the same with it and without it,
+    // and a press where it lies reaches the window below.
+    QWidget *status = m_form->findChild<QWidget *>(u"announcementStatus"_s);
+    QVERIFY(status && status->isVisible());
+    const QImage with = m_form->grab().toImage();
+    status->hide();
+    const QImage without = m_form->grab().toImage();
+    status->show();
+    QCOMPARE(with, without);
+    QVERIFY(m_form->childAt(status->pos()) != status);
+#endif
+}
+
+// Under an open pad the time text is out of view, and out of the ruler's description.
+void AccessibilityTest::rulerDescriptionLeavesOutACoveredTime()
+{
+    act(*m_form, "scroll 570; mode 12");
+    QCOMPARE(accessible(m_form->ui.rulerPicture)->text(QAccessible::Description), u"上午9時30分"_s);
+    act(*m_form, "mode 24");
+    QCOMPARE(accessible(m_form->ui.rulerPicture)->text(QAccessible::Description), u"09:30"_s);
 }
 
 QTEST_MAIN(AccessibilityTest)
