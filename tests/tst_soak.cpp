@@ -2,6 +2,7 @@
 // each one the promises the window keeps. Built with AddressSanitizer and
 // UndefinedBehaviorSanitizer by scripts/test. SOAK_EVENTS sets the count
 // (default 2000), SOAK_SEED the seed.
+#include "announcer.h"
 #include "answerpad.h"
 #include "formfixture.h"
 #include "pointer.h"
@@ -17,6 +18,9 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <random>
 
 using lesson::Notation;
@@ -73,6 +77,9 @@ private:
     void step();
     void checkInvariants();
     void checkSide(const Side &side, const QByteArray &where);
+    // Fails the soak when what a screen reader is told holds a time that a
+    // pad covers, other than the answer typed on that pad.
+    void checkAnnouncement(const QString &sentence);
     QPoint randomPoint(QWidget *w);
     template<typename T> T *pick(const QList<T *> &list) { return list.at(int(m_rng() % list.size())); }
 
@@ -83,6 +90,7 @@ private:
     QString m_lastAction;
     int m_scrollChecks = 0;
     int m_messageBoxes = 0;
+    int m_announced = 0;
     QMap<QString, int> m_counts;
     QMap<QString, int> m_phases; // after how many events each side's pad was in each phase
 };
@@ -292,6 +300,20 @@ void SoakTest::checkInvariants()
     }
 }
 
+void SoakTest::checkAnnouncement(const QString &sentence)
+{
+    static const QRegularExpression parts(QStringLiteral("[，：]"));
+    const QStringList words = sentence.split(parts);
+    const lesson::Lesson &l = m_form->lesson();
+    for (Notation n : {Notation::Twelve, Notation::TwentyFour}) {
+        const lesson::Pad &pad = l.pad(n);
+        const QString covered = QString::fromStdString(l.text(n));
+        if (pad.open && words.contains(covered) && covered != QString::fromStdString(pad.answer))
+            QFAIL(qPrintable("\"" + sentence + "\" says the covered " + covered + " after " + m_lastAction));
+    }
+    ++m_announced;
+}
+
 void SoakTest::randomLesson()
 {
     const int events = qEnvironmentVariableIntValue("SOAK_EVENTS") > 0 ? qEnvironmentVariableIntValue("SOAK_EVENTS") : 2000;
@@ -299,7 +321,11 @@ void SoakTest::randomLesson()
                                                                   : unsigned(std::random_device{}());
     qInfo("soak: %d events, seed %u", events, seed);
     m_rng.seed(seed);
+    // As if a screen reader listened: the window tells it what each step changed.
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
     m_form = showForm();
+    connect(m_form->findChild<Announcer *>(), &Announcer::announced, this, &SoakTest::checkAnnouncement);
     m_form->setRandomSource(std::make_unique<exercise::ClockSeededRandom>(seed));
     m_speaker = new SilentSpeaker(m_form.get());
     m_form->setSpeaker(m_speaker);
@@ -333,6 +359,7 @@ void SoakTest::randomLesson()
     for (int i = 0; i < events; ++i) {
         m_lastAction.clear();
         step();
+        QCoreApplication::sendPostedEvents(); // what the step changed is told now
         if (!m_lastAction.isEmpty())
             ++m_counts[QString(m_lastAction).remove(QRegularExpression(QStringLiteral(" [-0-9,]+$")))];
         if (!QTest::currentTestFailed())
@@ -345,8 +372,9 @@ void SoakTest::randomLesson()
             QCoreApplication::processEvents();
     }
     QVERIFY(m_scrollChecks > 0);
-    qInfo("soak: %d scroll changes checked, %d message boxes closed, %d times said", m_scrollChecks,
-          m_messageBoxes, m_speaker->said);
+    QVERIFY(!QAccessible::isActive() || m_announced > 0);
+    qInfo("soak: %d scroll changes checked, %d message boxes closed, %d times said, %d sentences told",
+          m_scrollChecks, m_messageBoxes, m_speaker->said, m_announced);
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         qInfo("  %5d  %s", it.value(), qPrintable(it.key()));
     for (auto it = m_phases.cbegin(); it != m_phases.cend(); ++it)
