@@ -157,6 +157,8 @@ private:
     {
         return [expected](const QStringList &said) { return heard(said, expected); };
     }
+    // Whatever Orca says, or nothing: the step waits for quiet alone.
+    static bool anything(const QStringList &) { return true; }
     static Expect anyOf(const QStringList &expected)
     {
         return [expected](const QStringList &said) {
@@ -167,6 +169,8 @@ private:
     QStringList click(int x, int y, const Expect &expect);
     // What Orca said from `offset` of its debug file on, and the new offset.
     QStringList saidSince(qint64 *offset);
+    // Waits until Orca has said what `expect` accepts (without it, anything
+    // at all) and has then been quiet for a while.
     QStringList settle(qint64 offset, const Expect &expect = {}, int quietMs = 600, int timeoutMs = 8000);
     // Waits until Orca says `sentence`; returns what it said until then.
     QStringList waitFor(const QString &sentence, int timeoutMs);
@@ -248,7 +252,7 @@ void OrcaTest::initTestCase()
     // The window comes up with the ruler's scroll bar focused.
     const QStringList said = waitFor(u"捲動時間尺"_s, 30000);
     QVERIFY2(!said.isEmpty(), "Orca never read the window");
-    settle(m_offset);
+    settle(m_offset, anything);
 }
 
 void OrcaTest::cleanupTestCase()
@@ -300,7 +304,7 @@ QStringList OrcaTest::settle(qint64 offset, const Expect &expect, int quietMs, i
         if (!more.isEmpty()) {
             said << more;
             quiet.restart();
-        } else if (quiet.elapsed() >= quietMs && (expect ? expect(said) : !said.isEmpty() || total.elapsed() >= 2 * quietMs)) {
+        } else if (quiet.elapsed() >= quietMs && (expect ? expect(said) : !said.isEmpty())) {
             break;
         }
         QTest::qWait(50);
@@ -429,7 +433,7 @@ void OrcaTest::answerIsHeardAsItIsBuiltAndMarkedRight()
     m_covered.clear();
     const QStringList closed = waitFor(text24(1439), 5000);
     QVERIFY2(heard(closed, text24(1439)), qPrintable(closed.join(u" | "_s)));
-    settle(m_offset);
+    settle(m_offset, anything);
 }
 
 void OrcaTest::ask()
@@ -458,7 +462,7 @@ void OrcaTest::ask()
                     : QStringList{text12(minute), text12(minute, TextLanguage::English)};
     m_offset = offset;
     check(said);
-    settle(m_offset);
+    settle(m_offset, anything);
 }
 
 void OrcaTest::questionSaysWhatIsAsked()
@@ -472,11 +476,11 @@ void OrcaTest::emptyAnswerIsReadAsAnAlert()
     const QStringList said = press({u"Return"_s}, [](const QStringList &said) {
         return !said.filter(u"錯誤：未輸入足夠資料"_s).isEmpty();
     });
-    press({u"Return"_s}); // OK
+    press({u"Return"_s}, anything); // OK
     // A window manager gives the focus back to the window under a closed
     // dialog, and the reader follows; this X server has none.
     xscreen::tool(u"xdotool"_s, {u"windowfocus"_s, xscreen::windowsOf(m_program.processId()).value(0)});
-    settle(m_offset);
+    settle(m_offset, anything);
     const QStringList alert = said.filter(u"錯誤：未輸入足夠資料"_s);
     QCOMPARE(alert.size(), 1); // once
     QVERIFY2(alert.first().startsWith(u"alert"_s), qPrintable(said.join(u" | "_s)));
@@ -496,7 +500,7 @@ void OrcaTest::wrongAnswerSaysTheRightOne()
         return heard(said, u"正確答案："_s + c);
     });
     QVERIFY2(rightAnswerHeard, qPrintable(said.join(u" | "_s)));
-    settle(m_offset);
+    settle(m_offset, anything);
 }
 
 void OrcaTest::cancelSaysTheTextThatCameIntoView()
@@ -533,7 +537,7 @@ void OrcaTest::speakButtonsAreNotAnnouncedAsWell()
         QTest::qWait(1000);
         return std::exchange(before, size()) == size();
     }, 20000));
-    const QStringList said = press({u"F2"_s});
+    const QStringList said = press({u"F2"_s}, anything);
     for (const QString &s : said)
         QVERIFY2(!m_minutes.contains(s) && !m_minutes.contains(s.chopped(1)), qPrintable(s));
     QVERIFY(heard.open(QIODevice::ReadOnly));
