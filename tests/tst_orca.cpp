@@ -149,8 +149,6 @@ private slots:
     void coveredTimeWasNeverSaid();
 
 private:
-    // Presses `keys` one after the other and returns what Orca said, once it
-    // has been quiet for a while.
     // What a step should make Orca say: the step waits for it, then for quiet.
     using Expect = std::function<bool(const QStringList &)>;
     static Expect sentence(const QString &expected)
@@ -165,6 +163,8 @@ private:
             return std::any_of(expected.cbegin(), expected.cend(), [&](const QString &e) { return heard(said, e); });
         };
     }
+    // Presses `keys` one after the other (or clicks at a point of the screen)
+    // and returns what Orca said.
     QStringList press(const QStringList &keys, const Expect &expect = {});
     QStringList click(int x, int y, const Expect &expect);
     // What Orca said from `offset` of its debug file on, and the new offset.
