@@ -171,7 +171,7 @@ private:
     QStringList saidSince(qint64 *offset);
     // Waits until Orca has said what `expect` accepts (without it, anything
     // at all) and has then been quiet for a while.
-    QStringList settle(qint64 offset, const Expect &expect = {}, int quietMs = 600, int timeoutMs = 8000);
+    QStringList settle(qint64 offset, const Expect &expect = {}, int quietMs = 400, int timeoutMs = 8000);
     // Waits until Orca says `sentence`; returns what it said until then.
     QStringList waitFor(const QString &sentence, int timeoutMs);
     // Presses Tab until Orca says a control named `name`.
