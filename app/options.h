@@ -1,8 +1,13 @@
 #pragma once
 
-// The program's command line: the window's scale, help and version.
+// The program's command line: the window's scale, help and version, and a
+// worksheet written without a window.
+#include "worksheet.h"
+
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 namespace options {
 
@@ -23,9 +28,18 @@ struct Scale
 inline constexpr double MinScale = 0.5;
 inline constexpr double MaxScale = 4;
 
+// A worksheet to write as a PDF, and the choices it is drawn with.
+struct WorksheetRequest
+{
+    QString path;
+    worksheet::Options options;
+    std::optional<std::uint32_t> seed; // without one, a new sheet each time
+};
+
 struct CommandLine
 {
     Scale scale;
+    std::optional<WorksheetRequest> worksheet;
     bool help = false;
     bool version = false;
     QString error; // one line for the user; empty when the command line is sound
@@ -40,7 +54,7 @@ QString helpText();
 // Reads the program's own command line before the application starts. Prints
 // the help or the version and exits with 0 when asked for them; prints the
 // error and the usage to standard error and exits with 2 on a bad command
-// line. Otherwise returns the scale asked for.
-Scale fromCommandLine(int argc, char *argv[]);
+// line. Otherwise returns what it asks for.
+CommandLine fromCommandLine(int argc, char *argv[]);
 
 } // namespace options

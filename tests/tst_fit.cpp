@@ -262,7 +262,7 @@ void FitTest::badCommandLine()
 // The child of placement(): the program's start-up up to the shown window.
 static int placeWindow(int argc, char *argv[])
 {
-    Startup startup(options::fromCommandLine(argc, argv));
+    Startup startup(options::fromCommandLine(argc, argv).scale);
     QApplication app(argc, argv);
     const std::unique_ptr<MainWindow> form = startup.showWindow();
     const QRect native = form->windowHandle()->handle()->geometry();
