@@ -13,12 +13,14 @@
 #include "padkeys.h"
 #include "pointer.h"
 #include "speakbuttons.h"
+#include "worksheetdialog.h"
 
 #include <QButtonGroup>
 #include <algorithm>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -209,6 +211,15 @@ void MainWindow::connectControls()
 
     connect(ui.askButton, &QPushButton::clicked, this, [this] { change([&] { m_lesson.ask(*m_random); }); });
     connect(ui.quitButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui.worksheetButton, &QPushButton::clicked, this, &MainWindow::openWorksheet);
+    // Ctrl+P wherever the focus is; on an open pad it types nothing (padkeys.h).
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &MainWindow::openWorksheet);
+}
+
+void MainWindow::openWorksheet()
+{
+    WorksheetDialog dialog(this);
+    dialog.exec();
 }
 
 void MainWindow::placeOnScreen()

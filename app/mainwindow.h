@@ -83,6 +83,8 @@ private:
     };
 
     void connectControls();
+    // The worksheet's dialog, modal over the window.
+    void openWorksheet();
     // The window became active again, coming back from another window of
     // the program's own: the marks go.
     void onFocusWindowChanged(QWindow *focusWindow);

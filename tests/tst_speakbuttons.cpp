@@ -118,8 +118,8 @@ void SpeakButtonsTest::coverNothing()
     }
 }
 
-// Tab reaches the window's controls as it always did, then the two buttons,
-// then comes round to the scroll bar again.
+// Tab reaches the window's controls as it always did, then the two buttons
+// and the worksheet's after them, then comes round to the scroll bar again.
 void SpeakButtonsTest::lastInTabOrder()
 {
     QCOMPARE(QApplication::focusWidget(), m_form->ui.rulerScrollBar);
@@ -129,9 +129,10 @@ void SpeakButtonsTest::lastInTabOrder()
         reached.append(QApplication::focusWidget());
     }
     QCOMPARE(reached.last(), m_form->ui.rulerScrollBar);
-    QVERIFY(reached.size() >= 3);
-    QCOMPARE(reached.at(reached.size() - 3), m_form->ui.speak12);
-    QCOMPARE(reached.at(reached.size() - 2), m_form->ui.speak24);
+    QVERIFY(reached.size() >= 4);
+    QCOMPARE(reached.at(reached.size() - 4), m_form->ui.speak12);
+    QCOMPARE(reached.at(reached.size() - 3), m_form->ui.speak24);
+    QCOMPARE(reached.at(reached.size() - 2), m_form->ui.worksheetButton);
 }
 
 void SpeakButtonsTest::sayTheTextInView_data()
