@@ -9,6 +9,7 @@
 #include "speaker.h"
 #include "spokentime.h"
 #include "taps.h"
+#include "worksheetdialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -91,6 +92,7 @@ private:
     int m_scrollChecks = 0;
     int m_messageBoxes = 0;
     int m_announced = 0;
+    int m_worksheets = 0;
     QMap<QString, int> m_counts;
     QMap<QString, int> m_phases; // after how many events each side's pad was in each phase
 };
@@ -107,7 +109,7 @@ void SoakTest::step()
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     // Everything but the exit button, which would end the lesson.
     auto outsideExit = [&](QPoint at) { return !f.ui.quitButton->geometry().adjusted(-2, -2, 2, 2).contains(at); };
-    switch (m_rng() % 14) {
+    switch (m_rng() % 15) {
     case 0: { // a click anywhere
         const QPoint at = randomPoint(&f);
         if (!outsideExit(at))
@@ -163,6 +165,15 @@ void SoakTest::step()
         QTest::keyClick(target, keys[m_rng() % std::size(keys)]);
         break;
     }
+    case 14: // the worksheet's dialog, by its button or Ctrl+P, closed as it opens
+        if (m_rng() % 2) {
+            m_lastAction = QStringLiteral("click worksheetButton");
+            click(f.ui.worksheetButton);
+        } else {
+            m_lastAction = QStringLiteral("Ctrl+P");
+            QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        }
+        break;
     case 13: { // a time said aloud: a click on its button, or its key, whose click comes later
         const bool twelve = m_rng() % 2;
         if (m_rng() % 2) {
@@ -342,6 +353,9 @@ void SoakTest::randomLesson()
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             ++m_messageBoxes;
             box->accept();
+        } else if (auto *dialog = qobject_cast<WorksheetDialog *>(QApplication::activeModalWidget())) {
+            ++m_worksheets;
+            dialog->reject();
         }
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
@@ -373,8 +387,9 @@ void SoakTest::randomLesson()
     }
     QVERIFY(m_scrollChecks > 0);
     QVERIFY(!QAccessible::isActive() || m_announced > 0);
-    qInfo("soak: %d scroll changes checked, %d message boxes closed, %d times said, %d sentences told",
-          m_scrollChecks, m_messageBoxes, m_speaker->said, m_announced);
+    qInfo("soak: %d scroll changes checked, %d message boxes and %d worksheets closed, %d times said, "
+          "%d sentences told",
+          m_scrollChecks, m_messageBoxes, m_worksheets, m_speaker->said, m_announced);
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         qInfo("  %5d  %s", it.value(), qPrintable(it.key()));
     for (auto it = m_phases.cbegin(); it != m_phases.cend(); ++it)
