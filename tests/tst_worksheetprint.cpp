@@ -1,6 +1,6 @@
 // The worksheet printed through a real print queue: a CUPS server of the
-// test's own, with a Generic PDF Printer queue (cups-filters) that writes
-// its PDF into a file, and the dialog's print path to it. The printed PDF
+// test's own, with a queue (pdfqueue.ppd) whose PDF, made by CUPS's own
+// filters, goes into a file, and the dialog's print path to it. The printed PDF
 // holds the same text as the one `timeruler --worksheet` writes for the same
 // seed.
 //
@@ -70,17 +70,10 @@ void WorksheetPrintTest::initTestCase()
     QVERIFY(m_cupsd.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return QFile::exists(socket); }, 10000));
     qputenv("CUPS_SERVER", QFile::encodeName(socket));
-    QProcess lpinfo;
-    lpinfo.start(u"lpinfo"_s, {u"-m"_s});
-    QVERIFY(lpinfo.waitForFinished(20000));
-    QString model;
-    for (const QString &line : QString::fromUtf8(lpinfo.readAllStandardOutput()).split(u'\n'))
-        if (line.endsWith(u" Generic PDF Printer"_s))
-            model = line.section(u' ', 0, 0);
-    QVERIFY2(!model.isEmpty(), "no Generic PDF Printer model (scripts/deps installs cups-filters)");
     QProcess lpadmin;
     lpadmin.start(u"lpadmin"_s, {u"-p"_s, u"worksheet"_s, u"-E"_s, u"-v"_s,
-                                 u"file://%1"_s.arg(dir.filePath(u"out/printed.pdf"_s)), u"-m"_s, model});
+                                 u"file://%1"_s.arg(dir.filePath(u"out/printed.pdf"_s)), u"-P"_s,
+                                 QFINDTESTDATA("pdfqueue.ppd")});
     QVERIFY(lpadmin.waitForFinished(10000));
     QCOMPARE(lpadmin.exitCode(), 0);
 }
