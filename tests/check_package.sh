@@ -100,7 +100,10 @@ for tree in "$(cd "$build_dir" && pwd)" "$(cd "$(dirname "$screenshot")/.." && p
 done
 shots="$build_dir/package-check"
 mkdir -p "$shots"
-if (cd / && "$screenshot" --settled "$(cd "$build_dir" && pwd)/app/timeruler" "$shots/built.png" \
+# Both without a speech server: the speak buttons are then disabled in both,
+# instead of as enabled as the speech server started fast enough for each.
+if (cd / && export SPEECHD_ADDRESS=unix_socket:/nonexistent/speechd.sock \
+         && "$screenshot" --settled "$(cd "$build_dir" && pwd)/app/timeruler" "$shots/built.png" \
          && "$screenshot" --settled "$program" "$shots/packed.png"); then
   differ=$(compare -metric AE "$shots/built.png" "$shots/packed.png" "$shots/difference.png" 2>&1)
   [ "$differ" = 0 ] && ok "packed program shows the built one's window" \
