@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
+#include <iterator>
 #include <random>
 #ifdef TIMERULER_PRINTING
 #include <QPrintDialog>
@@ -75,7 +77,10 @@ void WorksheetDialog::load()
     QSettings s = settings();
     s.beginGroup(Group);
     const worksheet::Options defaults;
-    ui.questionsBox->setCurrentIndex(std::clamp(s.value("questions", 1).toInt(), 0, 2));
+    const int count = int(std::find(std::begin(worksheet::QuestionCounts), std::end(worksheet::QuestionCounts),
+                                    defaults.questions)
+                          - std::begin(worksheet::QuestionCounts));
+    ui.questionsBox->setCurrentIndex(std::clamp(s.value("questions", count).toInt(), 0, 2));
     ui.kindBox->setCurrentIndex(std::clamp(s.value("kind", int(defaults.kind)).toInt(), 0, 2));
     ui.languageBox->setCurrentIndex(std::clamp(s.value("language", int(defaults.languages)).toInt(), 0, 2));
     ui.minutesBox->setCurrentIndex(std::clamp(s.value("minutes", int(defaults.minutes)).toInt(), 0, 2));
@@ -140,7 +145,4 @@ void WorksheetDialog::printWithDialog()
     if (dialog.exec() == QDialog::Accepted) // a cancelled dialog changes nothing
         print(&printer);
 }
-#else
-void WorksheetDialog::preview() {}
-void WorksheetDialog::printWithDialog() {}
 #endif

@@ -34,8 +34,10 @@ public:
     Ui::WorksheetDialog ui;
 
 private:
+#ifdef TIMERULER_PRINTING
     void preview();
     void printWithDialog();
+#endif
     void saveWithDialog();
     void load();
     void store() const;
