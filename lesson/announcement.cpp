@@ -10,6 +10,7 @@ namespace lesson {
 namespace {
 
 constexpr std::string_view Prompt = "請輸入答案";
+constexpr std::string_view ListenWords = "請聽題";
 constexpr std::string_view RightWord = "正確";
 constexpr std::string_view WrongWord = "錯誤";
 constexpr std::string_view HintWords = "正確答案";
@@ -19,7 +20,7 @@ constexpr std::string_view HintSeparator = "：";
 // What one side shows in place of its time text.
 struct SideView
 {
-    enum class Kind { Text, OpenPad, MarkedPad };
+    enum class Kind { Text, Card, OpenPad, MarkedPad };
     Kind kind = Kind::Text;
     std::string text;   // the time text, when in view
     bool hint = false;  // "正確答案" under it, with its words
@@ -31,6 +32,10 @@ SideView viewOf(const Lesson &l, Notation notation)
 {
     const Pad &pad = l.pad(notation);
     SideView v;
+    if (l.card() == notation) {
+        v.kind = SideView::Kind::Card; // the time is heard, not read
+        return v;
+    }
     switch (pad.phase()) {
     case Pad::Phase::Closed:
     case Pad::Phase::Revealed:
@@ -93,6 +98,8 @@ std::string announcement(const Lesson &before, const Lesson &after)
         if (is[other].kind == Kind::Text) {
             parts.push_back(is[other].text);
             told[other] = true;
+        } else if (is[other].kind == Kind::Card) {
+            parts.emplace_back(ListenWords);
         }
         parts.emplace_back(Prompt);
         parts.emplace_back(notationWords(sides[i]));

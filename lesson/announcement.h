@@ -11,8 +11,9 @@ namespace lesson {
 // opened with the time it gives and what it asks, the answer as it is built,
 // and the mark. Empty when nothing a reader should hear changed.
 //
-// A covered time is never in it: only texts in view are told, and a pad's
-// answer is only what the pupil typed.
+// A covered time is never in it: only texts in view are told (a listening
+// question's card is told as 請聽題: the program says its time itself), and
+// a pad's answer is only what the pupil typed.
 std::string announcement(const Lesson &before, const Lesson &after);
 
 } // namespace lesson

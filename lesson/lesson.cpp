@@ -53,6 +53,9 @@ void Lesson::stop(Timer timer)
 
 void Lesson::redisplay()
 {
+    // Whatever writes the texts out anew shows them: a card stays on a
+    // question's own time only.
+    m_card.reset();
     for (Pad &pad : m_pads)
         pad.text = Tint::Plain;
     padOf(Notation::Twelve).open = m_mode == Mode::Only24;
@@ -80,6 +83,7 @@ void Lesson::chooseLanguage(TextLanguage language)
     if (m_locked || language == m_language)
         return;
     m_language = language;
+    m_listening = m_listening && hasVoice(language);
     redisplay();
 }
 
@@ -118,15 +122,24 @@ void Lesson::ask(exercise::RandomSource &random)
     m_position = question.minute;
     m_minute = question.minute;
     m_pressedRow.reset();
+    Notation given = Notation::Twelve;
     if (question.direction == exercise::Direction::Ask24) {
         m_mode = Mode::Only12;
         m_arrow = Arrow::ToRight;
     } else {
         m_mode = Mode::Only24;
         m_arrow = Arrow::ToLeft;
-        m_language = question.language.value_or(m_language);
+        given = Notation::TwentyFour;
+        // A question that is heard asks only in a language a voice says.
+        const TextLanguage drawn = question.language.value_or(m_language);
+        if (!m_listening || hasVoice(drawn))
+            m_language = drawn;
     }
     redisplay();
+    if (m_listening) {
+        m_card = given;
+        say(given);
+    }
 }
 
 void Lesson::typeTile(Notation notation, std::string_view tile)
@@ -149,6 +162,7 @@ bool Lesson::submit(Notation notation)
     m_rulerShown = true;
     m_locked = false;
     m_arrow = Arrow::None;
+    m_card.reset(); // the time was heard; now it is read beside the answer
     pad.cutOff = true;
     if (exercise::isCorrect(pad.answer, text(notation))) {
         pad.text = Tint::Right;
@@ -173,6 +187,7 @@ void Lesson::cancel(Notation notation)
     m_rulerShown = true;
     m_arrow = Arrow::None;
     m_askShown = true;
+    m_card.reset();
     pad.mark = Mark::None;
     emptyAnswer(pad);
     pad.open = false;
@@ -183,6 +198,7 @@ void Lesson::reveal(Notation notation)
     Pad &pad = padOf(notation);
     pad.open = false;
     pad.text = Tint::Wrong;
+    m_card.reset(); // the answer is in view: the time it was asked for too
 }
 
 void Lesson::closeMarked(Notation notation)
@@ -218,6 +234,31 @@ void Lesson::reactivated()
 {
     for (Pad &pad : m_pads)
         pad.mark = Mark::None;
+}
+
+void Lesson::setVoice(TextLanguage language, bool available)
+{
+    m_voices[language == TextLanguage::Chinese ? 0 : 1] = available;
+    if (hasVoice(m_language))
+        return;
+    // Nothing can say the time any more: the switch goes off, and a
+    // question being heard is read instead.
+    m_listening = false;
+    m_card.reset();
+}
+
+void Lesson::listenToQuestions(bool on)
+{
+    if (!m_locked)
+        m_listening = on && hasVoice(m_language);
+}
+
+void Lesson::say(Notation notation)
+{
+    if (padOf(notation).open)
+        return;
+    m_spoken = notation;
+    ++m_sayings;
 }
 
 } // namespace lesson

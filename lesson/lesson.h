@@ -102,6 +102,19 @@ public:
     // windows: the marks go.
     void reactivated();
 
+    // --- Listening ---
+
+    // Whether a voice can say `language`; the speech engine tells, as it
+    // finds its voices or fails. None can until told.
+    void setVoice(TextLanguage language, bool available);
+    // The listening switch: with it on, a question's given time is said, not
+    // shown. Ignored while a question locks it, and on while no voice says
+    // the lesson's language; it goes off when that voice goes.
+    void listenToQuestions(bool on);
+    // A time text asked to be said aloud: by its speak button, its key or a
+    // press on the card. Ignored while its pad covers it: no answer is said.
+    void say(Notation notation);
+
     // --- What it holds ---
 
     int minute() const { return m_minute; }
@@ -120,6 +133,18 @@ public:
     const Pad &pad(Notation notation) const { return m_pads[index(notation)]; }
     // The time text beside the ruler, in the language chosen.
     std::string text(Notation notation) const;
+
+    bool hasVoice(TextLanguage language) const { return m_voices[language == TextLanguage::Chinese ? 0 : 1]; }
+    // The listening switch, and whether it can be turned on now.
+    bool listening() const { return m_listening; }
+    bool canListen() const { return !m_locked && hasVoice(m_language); }
+    // The time text a listening question gives, under its card until the
+    // question is answered, cancelled or left.
+    std::optional<Notation> card() const { return m_card; }
+    // The text last asked to be said, and how often one was: a change means
+    // that it is to be said now.
+    Notation spoken() const { return m_spoken; }
+    unsigned sayings() const { return m_sayings; }
 
     bool timerRunning(Timer timer) const { return m_timers[index(timer)].running; }
     // How often the timer has been started: a change means a fresh countdown.
@@ -153,6 +178,11 @@ private:
     bool m_bannerShown = true;
     std::array<Pad, 2> m_pads;
     std::array<TimerState, 4> m_timers;
+    std::array<bool, 2> m_voices{}; // Chinese, English
+    bool m_listening = false;
+    std::optional<Notation> m_card;
+    Notation m_spoken = Notation::Twelve;
+    unsigned m_sayings = 0;
 };
 
 } // namespace lesson

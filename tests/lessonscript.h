@@ -70,6 +70,11 @@ inline QString snapshot(const Lesson &l)
             running << key;
     }
     add("timers", running.isEmpty() ? "-" : running.join(','));
+    add("listen", l.listening() ? "on" : "off");
+    add("card", !l.card() ? "-" : *l.card() == Notation::Twelve ? "12" : "24");
+    // What was said, as the window's speaker would say it: how often, and the last.
+    add("said", l.sayings() == 0 ? "-"
+                : QString::number(l.sayings()) + 'x' + (l.spoken() == Notation::Twelve ? "12" : "24"));
     return facts.join(' ');
 }
 
@@ -120,6 +125,15 @@ inline bool run(Lesson &l, const QString &script, QStringList *notes)
                          : t == "hint"  ? Timer::Hint : Timer::Banner);
         } else if (a == "reactivated") {
             l.reactivated();
+        } else if (a == "voice") { // voice zh|en on|off
+            l.setVoice(w.value(1) == "en" ? TextLanguage::English : TextLanguage::Chinese, w.value(2) == "on");
+        } else if (a == "voices") { // both voices there
+            l.setVoice(TextLanguage::Chinese, true);
+            l.setVoice(TextLanguage::English, true);
+        } else if (a == "listen") {
+            l.listenToQuestions(w.value(1) == "on");
+        } else if (a == "say") {
+            l.say(notation(w.value(1)));
         } else {
             return false;
         }

@@ -126,6 +126,50 @@ void LessonModelTest::sequences_data()
         << "mode 24; type 12 12 : 0 0 a.m.; lang en; submit 12" << "mark12=tick";
     QTest::newRow("banner timer after a scroll only stops") << "scroll 1; end banner" << "banner=hidden timers=-";
     QTest::newRow("banner timer hides the banner") << "end banner" << "banner=hidden timers=-";
+
+    // Listening questions.
+    QTest::newRow("the switch is off at the start, nothing said") << "voices" << "listen=off card=- said=-";
+    QTest::newRow("no voice: the switch stays off") << "listen on; ask 545 0" << "listen=off card=- said=- pad24=open";
+    QTest::newRow("no voice for the lesson's language") << "voice en on; listen on" << "listen=off";
+    QTest::newRow("a question without the switch is read, not said")
+        << "voices; ask 545 0" << "card=- said=- mode=12 pad24=open";
+    QTest::newRow("a listening question covers the given text and says it once")
+        << "voices; listen on; ask 545 0"
+        << "listen=on card=12 said=1x12 pad24=open pad12=closed arrow=right locked=yes ruler=covered "
+           "text12=上午9時5分";
+    QTest::newRow("... for a 12-hour answer the 24-hour text")
+        << "voices; listen on; ask 750 1 1" << "card=24 said=1x24 pad12=open lang=en";
+    QTest::newRow("replay says the given text again") << "voices; listen on; ask 545 0; say 12; say 12"
+                                                      << "said=3x12 card=12";
+    QTest::newRow("the asked text is never said") << "voices; listen on; ask 545 0; say 24" << "said=1x12";
+    QTest::newRow("the switch is locked during a question")
+        << "voices; listen on; ask 545 0; listen off" << "listen=on";
+    QTest::newRow("... and cannot be turned on during one")
+        << "voices; ask 545 0; listen on" << "listen=off";
+    QTest::newRow("a right answer shows the given text")
+        << "voices; listen on; ask 545 0; type 24 0 9 : 0 5; submit 24" << "card=- mark24=tick said=1x12";
+    QTest::newRow("a wrong answer shows it") << "voices; listen on; ask 545 0; type 24 1; submit 24"
+                                            << "card=- mark24=cross";
+    QTest::newRow("an empty answer keeps the card")
+        << "voices; listen on; ask 545 0; submit 24" << "refused card=12 locked=yes";
+    QTest::newRow("cancel shows it") << "voices; listen on; ask 545 0; cancel 24" << "card=- pad24=closed";
+    QTest::newRow("a reveal shows both") << "voices; listen on; ask 545 0; reveal 24" << "card=- tint24=wrong";
+    QTest::newRow("a mode chosen during the question shows it")
+        << "voices; listen on; ask 545 0; mode both" << "card=- pad24=closed";
+    QTest::newRow("the switch on after the answer: the next question is heard")
+        << "voices; ask 545 0; cancel 24; listen on; ask 60 0" << "card=12 said=1x12";
+    QTest::newRow("off again: the next question is read")
+        << "voices; listen on; ask 545 0; cancel 24; listen off; ask 60 0" << "card=- said=1x12";
+    QTest::newRow("asked in a language without a voice: asked in the lesson's")
+        << "voice zh on; listen on; ask 750 1 1" << "lang=zh card=24 text12=下午12時30分";
+    QTest::newRow("... a question read still asks in the language drawn")
+        << "voice zh on; ask 750 1 1" << "lang=en card=-";
+    QTest::newRow("a language without a voice turns the switch off")
+        << "voice zh on; listen on; lang en" << "listen=off";
+    QTest::newRow("the voice lost during a question: the given text is read")
+        << "voices; listen on; ask 545 0; voice zh off" << "listen=off card=- pad24=open locked=yes";
+    QTest::newRow("the other language's voice lost changes nothing")
+        << "voices; listen on; ask 545 0; voice en off" << "listen=on card=12";
 }
 
 void LessonModelTest::sequences()
@@ -212,6 +256,16 @@ void LessonModelTest::announcements_data()
     QTest::newRow("reveal") << "ask 570 0" << "reveal 24" << "09:30";
     QTest::newRow("reveal of the 12-hour text") << "ask 1290 1 0" << "reveal 12" << "下午9時30分";
     QTest::newRow("cancel") << "ask 570 0; type 24 0" << "cancel 24" << "09:30";
+
+    // Listening questions: the card is told, its time is heard from the program.
+    QTest::newRow("listening question") << "voices; listen on" << "ask 570 0" << "請聽題，請輸入答案，24小時制";
+    QTest::newRow("listening question for the 12-hour text")
+        << "voices; listen on" << "ask 1290 1 1" << "請聽題，請輸入答案，12小時制";
+    QTest::newRow("replay") << "voices; listen on; ask 570 0" << "say 12" << "";
+    QTest::newRow("the card goes after an answer")
+        << "voices; listen on; ask 570 0; type 24 0 9 : 3 0" << "submit 24" << "正確，上午9時30分";
+    QTest::newRow("the card goes at a cancel") << "voices; listen on; ask 570 0" << "cancel 24"
+                                               << "上午9時30分，09:30";
 }
 
 void LessonModelTest::announcements()
@@ -227,14 +281,15 @@ void LessonModelTest::announcements()
     QCOMPARE(QString::fromStdString(announcement(was, l)), said);
 }
 
-// Whatever brings a pad into view, the time under it is not among what is
-// said; only the pupil's own answer may match it.
+// Whatever brings a pad or a listening card into view, the time under it is
+// not among what a reader is told; only the pupil's own answer may match it.
+// A time under a pad is never given to the speaker either.
 void LessonModelTest::coveredTimesAreNeverSaid()
 {
     const auto check = [](const Lesson &was, const Lesson &l, const QString &what) {
         const QStringList parts = QString::fromStdString(announcement(was, l)).split(u'，');
         for (Notation n : {Notation::Twelve, Notation::TwentyFour}) {
-            if (!l.pad(n).open)
+            if (!l.pad(n).open && l.card() != n)
                 continue;
             const QString covered = QString::fromStdString(l.text(n));
             for (const QString &part : parts) {
@@ -245,11 +300,14 @@ void LessonModelTest::coveredTimesAreNeverSaid()
         return QString();
     };
     for (int minute = 0; minute <= DayEnd; minute += 7) {
-        for (const char *setup : {"", "mode 12", "mode 24", "lang en; mode 12", "lang en; mode 24"}) {
+        for (const char *setup : {"", "mode 12", "mode 24", "lang en; mode 12", "lang en; mode 24",
+                                  "voices; listen on", "voices; listen on; lang en",
+                                  "voices; listen on; ask 300 0", "voices; listen on; ask 900 1 1"}) {
             for (const QString &step : {QString("ask %1 0").arg(minute), QString("ask %1 1 0").arg(minute),
                                         QString("ask %1 1 1").arg(minute), QString("scroll %1").arg(minute),
                                         QString("press %1").arg(minute + 40), QString("lang en"), QString("lang zh"),
-                                        QString("mode 12"), QString("mode 24")}) {
+                                        QString("mode 12"), QString("mode 24"), QString("say 12"),
+                                        QString("say 24")}) {
                 Lesson l;
                 QStringList notes;
                 run(l, setup, &notes);
@@ -257,6 +315,9 @@ void LessonModelTest::coveredTimesAreNeverSaid()
                 run(l, step, &notes);
                 const QString fault = check(was, l, QString(setup) + "; " + step);
                 QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                // Nor is it ever given to the speaker.
+                if (l.sayings() != was.sayings())
+                    QVERIFY2(!l.pad(l.spoken()).open, qPrintable(QString(setup) + "; " + step + " said an answer"));
             }
         }
     }
