@@ -9,6 +9,8 @@
 #include "answerpad.h"
 #include "fonts.h"
 #include "layout.h"
+#include "listencard.h"
+#include "listening.h"
 #include "messagebox.h"
 #include "padkeys.h"
 #include "pointer.h"
@@ -117,9 +119,9 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(layout::WindowCaption);
     setFixedSize(layout::WindowWidth, layout::WindowHeight);
 
-    m_sides = {Side{Notation::Twelve, ui.time12, ui.hint12, ui.pad12, ui.markedPad12,
+    m_sides = {Side{Notation::Twelve, ui.time12, ui.hint12, ui.card12, ui.pad12, ui.markedPad12,
                     {ui.answer12, ui.markedAnswer12}, {ui.mark12, ui.markedMark12}},
-               Side{Notation::TwentyFour, ui.time24, ui.hint24, ui.pad24, ui.markedPad24,
+               Side{Notation::TwentyFour, ui.time24, ui.hint24, ui.card24, ui.pad24, ui.markedPad24,
                     {ui.answer24, ui.markedAnswer24}, {ui.mark24, ui.markedMark24}}};
     ui.pad12->setUp(Notation::Twelve, ui.submit12, ui.cancel12);
     ui.pad24->setUp(Notation::TwentyFour, ui.submit24, ui.cancel24);
@@ -127,8 +129,11 @@ MainWindow::MainWindow(QWidget *parent)
     accessibility::setLabelledBy(ui.pad24, ui.prompt24);
     accessibility::setLabelledBy(ui.markedPad12, ui.markedPrompt12);
     accessibility::setLabelledBy(ui.markedPad24, ui.markedPrompt24);
+    accessibility::setLabelledBy(ui.card12, ui.cardPrompt12);
+    accessibility::setLabelledBy(ui.card24, ui.cardPrompt24);
     accessibility::setDescribedBy(ui.rulerPicture, {ui.time12, ui.time24});
     m_speakButtons = new SpeakButtons(ui.speak12, ui.speak24, m_lesson, this);
+    m_listening = new Listening(ui.listenSwitch, {ui.card12, ui.card24}, m_lesson, this);
     m_announcer = new Announcer(this);
     m_arrowFace = ui.questionArrow->font();
     m_markFace = ui.mark12->font();
@@ -210,6 +215,13 @@ void MainWindow::connectControls()
     }
 
     connect(ui.askButton, &QPushButton::clicked, this, [this] { change([&] { m_lesson.ask(*m_random); }); });
+    // Every time said goes by the lesson, which never lets an answer be said.
+    const auto say = [this](Notation notation) { change([&] { m_lesson.say(notation); }); };
+    connect(m_speakButtons, &SpeakButtons::pressed, this, say);
+    connect(m_listening, &Listening::cardPressed, this, say);
+    connect(m_listening, &Listening::switched, this,
+            [this](bool on) { change([&] { m_lesson.listenToQuestions(on); }); });
+    connect(m_listening, &Listening::voicesChanged, this, &MainWindow::tellVoices);
     connect(ui.quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.worksheetButton, &QPushButton::clicked, this, &MainWindow::openWorksheet);
     // Ctrl+P wherever the focus is; on an open pad it types nothing (padkeys.h).
@@ -233,6 +245,15 @@ void MainWindow::placeOnScreen()
 void MainWindow::setSpeaker(Speaker *speaker)
 {
     m_speakButtons->setSpeaker(speaker);
+    m_listening->setSpeaker(speaker);
+}
+
+void MainWindow::tellVoices()
+{
+    change([&] {
+        for (const TextLanguage language : {TextLanguage::Chinese, TextLanguage::English})
+            m_lesson.setVoice(language, m_listening->hasVoice(language));
+    });
 }
 
 void MainWindow::setRandomSource(std::unique_ptr<exercise::RandomSource> random)
@@ -377,6 +398,8 @@ void MainWindow::render()
     if (textsChanged)
         accessibility::descriptionChanged(ui.rulerPicture); // the ruler is described by both texts
     m_speakButtons->show();
+    m_listening->show();
+    renderSpeech();
     renderTimers();
 }
 
@@ -405,16 +428,27 @@ bool MainWindow::renderSide(const Side &side)
             setTextColor(label, pad.mark == lesson::Mark::Tick ? layout::colors::Blue : layout::colors::Red);
     }
     side.pad->setTakesKeys(pad.phase() == lesson::Pad::Phase::Open);
-    // In the place of the time text: the text with its hint, the open pad,
-    // or the marked one.
-    if (!pad.open)
-        showInPlace({side.time}, {side.pad, side.markedPad});
+    // In the place of the time text: the text with its hint, the card of a
+    // question heard, the open pad, or the marked one.
+    const bool card = m_lesson.card() == side.notation;
+    if (card)
+        showInPlace({side.card}, {side.time, side.pad, side.markedPad});
+    else if (!pad.open)
+        showInPlace({side.time}, {side.card, side.pad, side.markedPad});
     else if (pad.cutOff)
-        showInPlace({side.markedPad}, {side.time, side.pad});
+        showInPlace({side.markedPad}, {side.time, side.card, side.pad});
     else
-        showInPlace({side.pad}, {side.time, side.markedPad});
-    side.hint->setVisible(!pad.open && pad.hintShown);
+        showInPlace({side.pad}, {side.time, side.card, side.markedPad});
+    side.hint->setVisible(!pad.open && !card && pad.hintShown);
     return textChanged;
+}
+
+void MainWindow::renderSpeech()
+{
+    if (m_sayings == m_lesson.sayings())
+        return;
+    m_sayings = m_lesson.sayings();
+    m_speakButtons->say(m_lesson.spoken());
 }
 
 // Each timer runs while the lesson says so; a new start is a fresh countdown.

@@ -13,6 +13,7 @@
 #include <optional>
 
 class Announcer;
+class Listening;
 class SpeakButtons;
 class Speaker;
 class QButtonGroup;
@@ -47,8 +48,8 @@ public:
     // where it fits the canvas.
     void setDrawnDay(std::future<QImage> day);
 
-    // The engine the speak buttons say the time texts with; without one
-    // they stay disabled.
+    // The engine the speak buttons and listening questions say the time
+    // texts with; without one they stay disabled.
     void setSpeaker(Speaker *speaker);
 
     // What the window shows.
@@ -76,6 +77,7 @@ private:
         lesson::Notation notation;
         QLabel *time;
         QLabel *hint;
+        ListenCard *card; // over the time, when a question gives it by ear
         AnswerPad *pad;
         ClickFrame *markedPad;
         std::array<QLabel *, 2> answers; // on the open and the marked pad
@@ -99,6 +101,10 @@ private:
     // Returns whether the side's time text changed.
     bool renderSide(const Side &side);
     void renderTimers();
+    // Says what the lesson asked to be said since it was last shown.
+    void renderSpeech();
+    // Tells the lesson which languages the engine says.
+    void tellVoices();
     // Clears the ruler's canvas and draws the day on it.
     void drawRuler();
     static void paintDay(QImage &canvas);
@@ -106,6 +112,8 @@ private:
     lesson::Lesson m_lesson;
     std::array<Side, 2> m_sides{};
     SpeakButtons *m_speakButtons = nullptr;
+    Listening *m_listening = nullptr;
+    unsigned m_sayings = 0;
     Announcer *m_announcer = nullptr;
     QButtonGroup *m_languages = nullptr;
     QButtonGroup *m_modes = nullptr;

@@ -10,10 +10,12 @@ class Speaker;
 class QAbstractButton;
 
 // The two speak buttons, one beside each time text's heading, where they
-// cover nothing of the window. Each says its time text aloud, as a teacher
-// reads it, in the lesson's language. A button is disabled while its text is
-// covered (a pupil would hear the answer) and while no voice can say it, and
-// its tooltip then says why. F2 presses the 12-hour one, F4 the 24-hour one.
+// cover nothing of the window, and the voice behind them. A press asks the
+// lesson to say its time text (pressed()); what the lesson says is said by
+// say(), as a teacher reads it, in the lesson's language. A button is
+// disabled while its text is covered (a pupil would hear the answer) and
+// while no voice can say it, and its tooltip then says why. F2 presses the
+// 12-hour one, F4 the 24-hour one.
 class SpeakButtons : public QObject
 {
     Q_OBJECT
@@ -29,11 +31,19 @@ public:
     // covered while it was being said is cut short.
     void show();
 
+    // Says a time text of the lesson's, cutting short what was being said;
+    // never one under its pad.
+    void say(lesson::Notation notation);
+
     QAbstractButton *button(lesson::Notation notation) const { return m_buttons[index(notation)]; }
+
+signals:
+    // A key clicks its button a moment after it pressed it, whatever came
+    // between: the lesson decides whether the text is still there to say.
+    void pressed(lesson::Notation notation);
 
 private:
     static std::size_t index(lesson::Notation notation) { return notation == lesson::Notation::Twelve ? 0 : 1; }
-    void say(lesson::Notation notation);
 
     const lesson::Lesson &m_lesson;
     Speaker *m_speaker = nullptr;

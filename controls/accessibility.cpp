@@ -178,6 +178,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (className == QLatin1String("QWidget"))
         return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
     if (className == QLatin1String("QFrame") || className == QLatin1String("ClickFrame")
+        || className == QLatin1String("ListenCard")
         || className == QLatin1String("Outline")
         || className == QLatin1String("Picture") || className == QLatin1String("RulerPicture"))
         return new FrameAccessible(widget);

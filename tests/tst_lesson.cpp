@@ -276,8 +276,9 @@ void LessonTest::keyboardLesson()
     spaceKeepsRunning("after a cancel");
 
     // Tab from the window: the scroll bar, the language, the display mode,
-    // the question button, then the exit button, which Space presses.
-    for (int i = 0; i < 5; ++i)
+    // the question button, the listening switch, then the exit button, which
+    // Space presses.
+    for (int i = 0; i < 6; ++i)
         key("Tab");
     key("space");
     QVERIFY(m_program.waitForFinished(5000));
