@@ -27,7 +27,7 @@
 using lesson::Notation;
 
 // Speaks nothing, and fails the soak when asked to say a time that its pad
-// covers.
+// covers: an answer, a listening question's asked time among them.
 class SilentSpeaker : public Speaker
 {
 public:
@@ -68,6 +68,7 @@ private:
         ClickFrame *markedPad;
         QLabel *time;
         QLabel *hint;
+        ListenCard *card;
         QLabel *answer;
         QLabel *markedAnswer;
         QLabel *mark;
@@ -79,7 +80,7 @@ private:
     void checkInvariants();
     void checkSide(const Side &side, const QByteArray &where);
     // Fails the soak when what a screen reader is told holds a time that a
-    // pad covers, other than the answer typed on that pad.
+    // pad or a listening card covers, other than the answer typed on that pad.
     void checkAnnouncement(const QString &sentence);
     QPoint randomPoint(QWidget *w);
     template<typename T> T *pick(const QList<T *> &list) { return list.at(int(m_rng() % list.size())); }
@@ -109,7 +110,7 @@ void SoakTest::step()
     const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     // Everything but the exit button, which would end the lesson.
     auto outsideExit = [&](QPoint at) { return !f.ui.quitButton->geometry().adjusted(-2, -2, 2, 2).contains(at); };
-    switch (m_rng() % 15) {
+    switch (m_rng() % 16) {
     case 0: { // a click anywhere
         const QPoint at = randomPoint(&f);
         if (!outsideExit(at))
@@ -186,6 +187,24 @@ void SoakTest::step()
         }
         break;
     }
+    case 15: { // the listening switch, by a click or F3, or a press on a card to hear its time again
+        QList<QWidget *> cards;
+        for (QWidget *card : {static_cast<QWidget *>(f.ui.card12), static_cast<QWidget *>(f.ui.card24)})
+            if (card->isVisible())
+                cards << card;
+        if (!cards.isEmpty() && m_rng() % 2) {
+            QWidget *card = pick(cards);
+            m_lastAction = QStringLiteral("press %1").arg(card->objectName());
+            QTest::mouseClick(window, Qt::LeftButton, {}, card->mapTo(&f, randomPoint(card)));
+        } else if (m_rng() % 2) {
+            m_lastAction = QStringLiteral("click listenSwitch");
+            click(f.ui.listenSwitch);
+        } else {
+            m_lastAction = QStringLiteral("F3");
+            QTest::keyClick(window, Qt::Key_F3);
+        }
+        break;
+    }
     case 5: { // a timer runs out, in any order
         QList<QTimer *> running;
         for (QTimer *t : {f.timer(lesson::Timer::Close12), f.timer(lesson::Timer::Close24), f.timer(lesson::Timer::Banner), f.timer(lesson::Timer::Hint)})
@@ -259,14 +278,18 @@ void SoakTest::checkSide(const Side &s, const QByteArray &where)
 {
     const lesson::Pad &pad = m_form->lesson().pad(s.notation);
     const QByteArray at = where + " (" + s.name + "-hour side, pad " + lessonscript::name(pad.phase()) + ")";
-    QVERIFY2(int(s.time->isVisible()) + int(s.pad->isVisible()) + int(s.markedPad->isVisible()) == 1, at);
-    QVERIFY2(s.time->isVisible() == !pad.open, at);
+    const bool card = m_form->lesson().card() == s.notation;
+    QVERIFY2(int(s.time->isVisible()) + int(s.card->isVisible()) + int(s.pad->isVisible())
+                 + int(s.markedPad->isVisible()) == 1, at);
+    QVERIFY2(s.time->isVisible() == (!pad.open && !card), at);
+    // A listening question's card covers the time it gives, never a pad.
+    QVERIFY2(s.card->isVisible() == card && !(card && pad.open), at);
     QVERIFY2(s.pad->isVisible() == (pad.open && !pad.cutOff), at);
     QVERIFY2(s.markedPad->isVisible() == (pad.open && pad.cutOff), at);
     // Keys typed in the window go to the pad in view, and only to it.
     QVERIFY2(s.pad->takesKeys() == s.pad->isVisible(), at);
     // The hint shows under the text in view.
-    QVERIFY2(s.hint->isVisible() == (!pad.open && pad.hintShown), at);
+    QVERIFY2(s.hint->isVisible() == (!pad.open && !card && pad.hintShown), at);
     // Both pages of the pad show the same answer and mark.
     const QString answer = QString::fromStdString(pad.answer);
     QVERIFY2(!answer.isEmpty() && s.answer->text() == answer && s.markedAnswer->text() == answer, at);
@@ -299,6 +322,12 @@ void SoakTest::checkInvariants()
     QVERIFY2(f.ui.rulerCover->isVisible() != f.ui.rulerSwitch->isChecked(), where);
     QVERIFY2(f.ui.rulerPanel->isVisible() == f.ui.rulerSwitch->isChecked(), where);
     QVERIFY2(f.ui.questionArrow->isVisible() == (l.arrow() != lesson::Arrow::None), where);
+    // The listening switch shows the lesson's, and is locked with the language
+    // (every voice is there); a card is only ever over an open question.
+    QVERIFY2(f.ui.listenSwitch->isChecked() == l.listening(), where);
+    QVERIFY2(f.ui.listenSwitch->isEnabled() == f.ui.chinese->isEnabled(), where);
+    if (l.card())
+        QVERIFY2(l.questionLocks() && l.listening(), where);
     // The pointer box marks the minute's line, or the row last pressed.
     QVERIFY2(f.ui.rulerScrollBar->value() == l.scrollPosition(), where);
     const int boxMiddle = f.ui.pointer->y() + ruler::BoxHalfHeight;
@@ -319,7 +348,7 @@ void SoakTest::checkAnnouncement(const QString &sentence)
     for (Notation n : {Notation::Twelve, Notation::TwentyFour}) {
         const lesson::Pad &pad = l.pad(n);
         const QString covered = QString::fromStdString(l.text(n));
-        if (pad.open && words.contains(covered) && covered != QString::fromStdString(pad.answer))
+        if ((pad.open || l.card() == n) && words.contains(covered) && covered != QString::fromStdString(pad.answer))
             QFAIL(qPrintable("\"" + sentence + "\" says the covered " + covered + " after " + m_lastAction));
     }
     ++m_announced;
@@ -341,10 +370,10 @@ void SoakTest::randomLesson()
     m_speaker = new SilentSpeaker(m_form.get());
     m_form->setSpeaker(m_speaker);
     const Ui::MainWindow &ui = m_form->ui;
-    m_sides = {{"12", Notation::Twelve, ui.pad12, ui.markedPad12, ui.time12, ui.hint12,
+    m_sides = {{"12", Notation::Twelve, ui.pad12, ui.markedPad12, ui.time12, ui.hint12, ui.card12,
                 ui.answer12, ui.markedAnswer12, ui.mark12, ui.markedMark12, ui.speak12},
                {"24", Notation::TwentyFour, ui.pad24, ui.markedPad24, ui.time24,
-                ui.hint24, ui.answer24, ui.markedAnswer24, ui.mark24, ui.markedMark24, ui.speak24}};
+                ui.hint24, ui.card24, ui.answer24, ui.markedAnswer24, ui.mark24, ui.markedMark24, ui.speak24}};
 
     // Message boxes, and the scroll bar's context menu, are closed as they appear.
     QTimer closer;

@@ -5,7 +5,7 @@
 #include "formfixture.h"
 #include "options.h"
 #include "pointer.h"
-#include "speaker.h"
+#include "recordingspeaker.h"
 #include "spokentime.h"
 
 #include <QAccessible>
@@ -13,24 +13,6 @@
 
 using namespace Qt::StringLiterals;
 using lesson::Notation;
-
-namespace {
-
-class RecordingSpeaker : public Speaker
-{
-public:
-    using Speaker::Speaker;
-    void start() override {}
-    void say(const QString &text, TextLanguage language) override { said.append({text, language}); }
-    void stop() override { ++stops; }
-    QString unavailable(TextLanguage language) const override { return missing.value(language); }
-
-    QList<std::pair<QString, TextLanguage>> said;
-    int stops = 0;
-    QHash<TextLanguage, QString> missing;
-};
-
-} // namespace
 
 class SpeakButtonsTest : public QObject
 {
