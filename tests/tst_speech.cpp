@@ -1,6 +1,9 @@
 // The system's speech engine heard: speech-dispatcher with espeak-ng, started
 // for this test alone, plays into ALSA's file plugin instead of a sound card,
-// and sox measures what came out.
+// and sox measures what came out. Last, a listening question heard through
+// the window.
+#include "lessonscript.h"
+#include "mainwindow.h"
 #include "speaker.h"
 #include "spokentime.h"
 
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -40,11 +44,14 @@ private slots:
     void speechIsHeard();
     void longerTextLongerSpeech();
     void newRequestCutsTheLastShort();
+    void listeningQuestionIsHeard();
     void stopsAtOnceOnExit();
 
 private:
     // Says `text` and measures the sound it made.
     bool hear(const QString &text, TextLanguage language, Sound *sound);
+    // Does what makes the engine speak (`what` names it) and measures the sound.
+    bool hear(const QString &what, const std::function<void()> &speak, Sound *sound);
     QString file(const QString &name) const { return m_home.filePath(name); }
 
     QTemporaryDir m_home;
@@ -103,10 +110,15 @@ void SpeechTest::bothLanguagesHaveAVoice()
 
 bool SpeechTest::hear(const QString &text, TextLanguage language, Sound *sound)
 {
+    return hear(text, [&] { m_speaker->say(text, language); }, sound);
+}
+
+bool SpeechTest::hear(const QString &what, const std::function<void()> &speak, Sound *sound)
+{
     const QString wav = file(u"heard.wav"_s);
     const qint64 before = QFileInfo(wav).size();
     QSignalSpy speaking(m_speaker, &Speaker::speakingChanged);
-    m_speaker->say(text, language);
+    speak();
     if (!QTest::qWaitFor([&] { return speaking.size() >= 2 && !speaking.last().at(0).toBool(); }, 20000)) {
         qWarning("speech did not start and end");
         return false;
@@ -132,7 +144,7 @@ bool SpeechTest::hear(const QString &text, TextLanguage language, Sound *sound)
     };
     sound->seconds = value(u"Length (seconds)"_s);
     sound->rms = value(u"RMS     amplitude"_s);
-    qInfo("\"%s\": %.2f s, RMS %.3f", qPrintable(text), sound->seconds, sound->rms);
+    qInfo("\"%s\": %.2f s, RMS %.3f", qPrintable(what), sound->seconds, sound->rms);
     return true;
 }
 
@@ -198,6 +210,31 @@ void SpeechTest::newRequestCutsTheLastShort()
     QVERIFY2(cut.seconds < whole.seconds / 2, qPrintable(u"%1 s of %2 s"_s.arg(cut.seconds).arg(whole.seconds)));
 }
 
+// With the listening switch on, 出題 says the time the question gives, once:
+// as long as that text said by itself. A press on its card says it again.
+void SpeechTest::listeningQuestionIsHeard()
+{
+    const QString given = QString::fromStdString(Spoken12Text(570, TextLanguage::Chinese));
+    Sound alone, asked, again;
+    QVERIFY(hear(given, TextLanguage::Chinese, &alone));
+
+    MainWindow window;
+    window.setSpeaker(m_speaker);
+    window.setRandomSource(std::make_unique<lessonscript::Draws>(std::deque<int>{570, 0}));
+    QStringList notes;
+    window.act([&](lesson::Lesson &l) { lessonscript::run(l, u"mode 12; cancel 24"_s, &notes); });
+    window.ui.listenSwitch->click();
+    QVERIFY(window.lesson().listening());
+    QVERIFY(hear(u"出題"_s, [&] { window.ui.askButton->click(); }, &asked));
+    QVERIFY(window.lesson().card() == lesson::Notation::Twelve);
+    QVERIFY(hear(u"a press on the card"_s, [&] { emit window.ui.card12->clicked(); }, &again));
+    for (const Sound &heard : {asked, again}) {
+        QVERIFY2(heard.seconds > alone.seconds * 0.85 && heard.seconds < alone.seconds * 1.15,
+                 qPrintable(u"%1 s against %2 s"_s.arg(heard.seconds).arg(alone.seconds)));
+        QVERIFY2(heard.rms > 0.01, qPrintable(QString::number(heard.rms)));
+    }
+}
+
 // Leaving while the engine speaks takes no time: the program does not wait
 // for the talk to end.
 void SpeechTest::stopsAtOnceOnExit()
@@ -212,5 +249,5 @@ void SpeechTest::stopsAtOnceOnExit()
     QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
 }
 
-QTEST_GUILESS_MAIN(SpeechTest)
+QTEST_MAIN(SpeechTest)
 #include "tst_speech.moc"
