@@ -597,7 +597,7 @@ void AccessibilityTest::picturesDescribeWhatTheyShow()
 void AccessibilityTest::stepIsAnnouncedOnceAfterItsFocus_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("step"); // key CONTROL KEY | click CONTROL | close24
+    QTest::addColumn<QString>("step"); // key CONTROL KEY | click CONTROL | ask (at 09:30) | close24
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("focus");
 
@@ -609,6 +609,8 @@ void AccessibilityTest::stepIsAnnouncedOnceAfterItsFocus_data()
     QTest::newRow("the right answer, after 出題 takes the focus")
         << "mode 12; type 24 0; submit 24" << "close24" << "正確答案：00:00" << "askButton";
     QTest::newRow("nothing to tell") << "" << "click rulerSwitch" << "" << "";
+    QTest::newRow("a listening question: its card, not its time")
+        << "voices; listen on; mode 12; cancel 24" << "ask" << "請聽題，請輸入答案，24小時制" << "";
 }
 
 void AccessibilityTest::stepIsAnnouncedOnceAfterItsFocus()
@@ -634,6 +636,9 @@ void AccessibilityTest::stepIsAnnouncedOnceAfterItsFocus()
         QTest::keyClick(target, w[2] == u"Down"_s ? Qt::Key_Down : Qt::Key_Return);
     } else if (w[0] == u"click"_s) {
         click(control(w[1]));
+    } else if (w[0] == u"ask"_s) {
+        m_form->setRandomSource(std::make_unique<ScriptedRandom>(std::deque<int>{570, 0}));
+        click(m_form->ui.askButton);
     } else {
         QMetaObject::invokeMethod(m_form->timer(lesson::Timer::Close24), "timeout");
     }
@@ -694,6 +699,9 @@ void AccessibilityTest::rulerDescriptionLeavesOutACoveredTime()
     QCOMPARE(accessible(m_form->ui.rulerPicture)->text(QAccessible::Description), u"上午9時30分"_s);
     act(*m_form, "mode 24");
     QCOMPARE(accessible(m_form->ui.rulerPicture)->text(QAccessible::Description), u"09:30"_s);
+    // A listening question: one time under its card, the other under its pad.
+    act(*m_form, "voices; listen on; mode both; mode 12; cancel 24; ask 570 0");
+    QCOMPARE(accessible(m_form->ui.rulerPicture)->text(QAccessible::Description), QString());
 }
 
 QTEST_MAIN(AccessibilityTest)
