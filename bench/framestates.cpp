@@ -380,6 +380,18 @@ int drive(MainWindow *form, const QString &folder, const QElapsedTimer &sinceSho
     d.key(Qt::Key_Escape);
     d.shot(QStringLiteral("q5-cancelled"));
 
+    // A listening question: F3 turns the switch on (the key shows the box
+    // pressed for a moment first), a card covers the time the question
+    // gives, and a cancel shows it.
+    d.key(Qt::Key_F3);
+    d.wait(300);
+    d.shot(QStringLiteral("listen-on"));
+    q = ask(form, d, 3);
+    s = d.shot(QStringLiteral("q6-listening"));
+    d.expect(padOpen(s, q.direction == exercise::Direction::Ask24), QStringLiteral("question 6 has no open pad"));
+    d.key(Qt::Key_Escape);
+    d.shot(QStringLiteral("q6-cancelled"));
+
     return d.warnings() ? 1 : 0;
 }
 
