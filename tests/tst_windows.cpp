@@ -1,7 +1,8 @@
 // The Windows build as a school's PC gets it, run under Wine on an X server:
 // the installed program's window, compared by pixels with the Linux build's
-// on the same screen, a short lesson with the keyboard, and 離開 drawn whole
-// below scale 1. scripts/test-windows installs it first and removes it
+// on the same screen, the speak buttons and the listening switch without a
+// voice, the worksheet's print preview, a short lesson with the keyboard, and
+// 離開 drawn whole below scale 1. scripts/test-windows installs it first and removes it
 // afterwards.
 //
 //   WINE_PROGRAM  the installed program, as Windows names it
@@ -81,12 +82,19 @@ private slots:
     void cleanupTestCase();
     void windowMatchesTheLinuxBuild();
     void speakButtons();
+    void listeningSwitch();
+    void worksheetPreview();
     void keyboardLesson();
     void buttonFramesBelowScaleOne_data();
     void buttonFramesBelowScaleOne();
 
 private:
     bool start(QProcess &program, const QString &command, const QStringList &args);
+    // The width of the tooltip the pointer brings up at `at`, or 0 for none.
+    int tooltipWidth(QPoint at);
+    // The program's visible window whose title starts with `title`, once it
+    // is there (empty after `ms` without it).
+    QString windowTitled(const QString &title, int ms);
 
     std::unique_ptr<Shots> m_shots;
     QProcess m_linux;
@@ -170,6 +178,79 @@ void WindowsTest::speakButtons()
     QVERIFY(m_windows.state() == QProcess::Running);
 }
 
+int WindowsTest::tooltipWidth(QPoint at)
+{
+    tool("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y())});
+    QStringList windows;
+    QElapsedTimer t;
+    t.start();
+    while ((windows = windowsOf(m_windows.processId())).size() < 2 && t.elapsed() < 5000)
+        QTest::qWait(100);
+    int width = 0;
+    for (const QString &w : std::as_const(windows))
+        if (const QRect g = geometryOf(w); g.width() < 1280)
+            width = g.width();
+    tool("xdotool", {"mousemove", "700", "100"}); // over nothing
+    t.restart();
+    while (windowsOf(m_windows.processId()).size() > 1 && t.elapsed() < 5000)
+        QTest::qWait(100);
+    return width;
+}
+
+// The listening switch is there, and with no voice to say a question it is
+// disabled, its text grey, and its tooltip gives the speak buttons' reason:
+// the same text, as wide.
+void WindowsTest::listeningSwitch()
+{
+    QVERIFY(m_windows.state() == QProcess::Running);
+    const QRect text(902, 774, 50, 22);
+    const auto isDark = [](const QColor &c) { return c.lightness() < 60; };
+    const auto isGrey = [](const QColor &c) { return c.lightness() >= 60 && c.lightness() < 200 && c.saturation() < 30; };
+    QVERIFY(m_shots->waitFor("listen-disabled", [&](const QImage &s) {
+        return countPixels(s, text, isGrey) >= 30 && countPixels(s, text, isDark) == 0;
+    }));
+    const int speak = tooltipWidth({440, 310});
+    const int listen = tooltipWidth({920, 784});
+    QVERIFY(speak > 0);
+    QCOMPARE(listen, speak);
+}
+
+QString WindowsTest::windowTitled(const QString &title, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        for (const QString &w : windowsOf(m_windows.processId()))
+            if (tool("xdotool", {"getwindowname", w}).startsWith(title))
+                return w;
+        QTest::qWait(200);
+    } while (t.elapsed() < ms);
+    return {};
+}
+
+// The worksheet prints on Windows too: Ctrl+P opens its dialog, whose
+// default button, 預覽, shows the print preview of the sheet, a white page on
+// grey, through Qt's Windows print support. Escape closes both.
+void WindowsTest::worksheetPreview()
+{
+    QVERIFY(m_windows.state() == QProcess::Running);
+    key("ctrl+p");
+    QVERIFY2(!windowTitled(QStringLiteral("學習單"), 10000).isEmpty(), "no worksheet dialog");
+    key("Return");
+    const QString preview = windowTitled(QStringLiteral("Print Preview"), 20000);
+    QVERIFY2(!preview.isEmpty(), "no print preview");
+    const QRect area = geometryOf(preview);
+    const auto isPage = [](const QColor &c) { return c == White; };
+    const auto isDesk = [](const QColor &c) { return c.saturation() < 30 && c.lightness() > 100 && c.lightness() < 200; };
+    QVERIFY(m_shots->waitFor("worksheet-preview", [&](const QImage &s) {
+        return countPixels(s, area, isPage) > 50000 && countPixels(s, area, isDesk) > 50000;
+    }, 20000));
+    key("Escape"); // the preview
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(m_windows.processId()).size(), 2, 10000);
+    key("Escape"); // the dialog
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(m_windows.processId()).size(), 1, 10000);
+}
+
 // Only the 24-hour text, chosen with the arrows; the 12-hour answer typed
 // and submitted with Return gets the blue tick; Escape cancels the next
 // question; 離開 ends the program with status 0.
@@ -193,10 +274,15 @@ void WindowsTest::keyboardLesson()
     }, 8000));
 
     // The question button has the focus: Return sets a question, Escape
-    // cancels it.
+    // cancels it. F3 first changes nothing: the question shows its time, as
+    // ever, and no card.
+    key("F3");
     key("Return");
     QVERIFY(m_shots->waitFor("question", [&](const QImage &s) {
-        return s.pixelColor(45, 700) == LightYellow || s.pixelColor(1240, 700) == LightYellow;
+        const auto isLightYellow = [](const QColor &c) { return c == LightYellow; };
+        if (s.pixelColor(45, 700) == LightYellow)
+            return countPixels(s, QRect(881, 361, 313, 96), isLightYellow) == 0;
+        return s.pixelColor(1240, 700) == LightYellow && countPixels(s, QRect(42, 361, 389, 96), isLightYellow) == 0;
     }));
     key("Escape");
     QVERIFY(m_shots->waitFor("cancelled", [&](const QImage &s) {
