@@ -28,7 +28,8 @@ void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Teaches how 12-hour time maps to 24-hour time.\n\n"
-                       "Keys: F2 says the 12-hour time aloud, F4 the 24-hour time; F3 turns listening questions on and off."));
+                       "Keys: F2 says the 12-hour time aloud, F4 the 24-hour time;\n"
+                       "F3 turns listening questions on and off."));
     // Qt's own help option would also offer --help-all with Qt's options,
     // which this command line does not take (they come through the
     // environment, as QT_QPA_PLATFORM and QT_SCALE_FACTOR).
