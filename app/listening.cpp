@@ -39,11 +39,12 @@ void Listening::show()
         m_toggle->setChecked(m_lesson.listening());
     }
     m_toggle->setEnabled(m_lesson.canListen());
+    // The engine is asked only for the reason: what it can say, the lesson holds.
     const TextLanguage language = m_lesson.language();
-    const QString tip = !m_speaker                 ? speech::noEngine()
-                        : !hasVoice(language)      ? m_speaker->unavailable(language)
-                                                   : QStringLiteral("出題時只讀出時間，不顯示（%1）")
-                                                         .arg(m_toggle->shortcut().toString());
+    const QString tip = m_lesson.hasVoice(language) ? QStringLiteral("出題時只讀出時間，不顯示（%1）")
+                                                          .arg(m_toggle->shortcut().toString())
+                        : m_speaker ? m_speaker->unavailable(language)
+                                    : speech::noEngine();
     if (m_toggle->toolTip() != tip) // every step of the ruler shows the lesson
         m_toggle->setToolTip(tip);
 }

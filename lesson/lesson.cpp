@@ -238,7 +238,7 @@ void Lesson::reactivated()
 
 void Lesson::setVoice(TextLanguage language, bool available)
 {
-    m_voices[language == TextLanguage::Chinese ? 0 : 1] = available;
+    m_voices[index(language)] = available;
     if (hasVoice(m_language))
         return;
     // Nothing can say the time any more: the switch goes off, and a

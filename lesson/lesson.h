@@ -108,8 +108,8 @@ public:
     // finds its voices or fails. None can until told.
     void setVoice(TextLanguage language, bool available);
     // The listening switch: with it on, a question's given time is said, not
-    // shown. Ignored while a question locks it, and on while no voice says
-    // the lesson's language; it goes off when that voice goes.
+    // shown. Ignored while a question locks it; it cannot be turned on while
+    // no voice says the lesson's language, and goes off when that voice goes.
     void listenToQuestions(bool on);
     // A time text asked to be said aloud: by its speak button, its key or a
     // press on the card. Ignored while its pad covers it: no answer is said.
@@ -134,7 +134,7 @@ public:
     // The time text beside the ruler, in the language chosen.
     std::string text(Notation notation) const;
 
-    bool hasVoice(TextLanguage language) const { return m_voices[language == TextLanguage::Chinese ? 0 : 1]; }
+    bool hasVoice(TextLanguage language) const { return m_voices[index(language)]; }
     // The listening switch, and whether it can be turned on now.
     bool listening() const { return m_listening; }
     bool canListen() const { return !m_locked && hasVoice(m_language); }
@@ -159,6 +159,7 @@ private:
 
     static std::size_t index(Notation notation) { return notation == Notation::Twelve ? 0 : 1; }
     static std::size_t index(Timer timer) { return static_cast<std::size_t>(timer); }
+    static std::size_t index(TextLanguage language) { return language == TextLanguage::Chinese ? 0 : 1; }
     Pad &padOf(Notation notation) { return m_pads[index(notation)]; }
     void start(Timer timer);
     void stop(Timer timer);
