@@ -42,7 +42,7 @@ void describe(QCommandLineParser &parser)
                       QStringLiteral("F|fit")});
     parser.addOption({WorksheetOption,
                       QStringLiteral("Writes a worksheet with its answer key as a PDF to FILE and exits, "
-                                     "without a window."),
+                                     "without a window. FILE - is standard output."),
                       QStringLiteral("FILE")});
     parser.addOption({QuestionsOption, QStringLiteral("The worksheet's number of questions: 10, 20 (the "
                                                       "default) or 30."),
@@ -68,6 +68,8 @@ QString readWorksheet(const QCommandLineParser &parser, WorksheetRequest *reques
         return QStringLiteral("Invalid value for --%1: '%2' (give %3).").arg(option, parser.value(option), expected);
     };
     request->path = parser.value(WorksheetOption);
+    if (request->path.isEmpty())
+        return QStringLiteral("--worksheet needs a file name (or - for standard output).");
     worksheet::Options &o = request->options;
     if (parser.isSet(QuestionsOption)) {
         const int n = parser.value(QuestionsOption).toInt();

@@ -3,15 +3,20 @@
 #include "console.h"
 #endif
 
+#include "destination.h"
 #include "fonts.h"
 #include "sheet.h"
+#include "standardstreams.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 #include <random>
 
 int writeWorksheet(const options::WorksheetRequest &request, int &argc, char **argv)
 {
+    // Before anything opens a file.
+    const bool outputOpen = standardstreams::hold();
 #ifdef Q_OS_WIN
     console::attachToParent();
 #else
@@ -24,9 +29,22 @@ int writeWorksheet(const options::WorksheetRequest &request, int &argc, char **a
     const std::uint32_t seed = request.seed.value_or(std::random_device{}());
     worksheet::Sheet sheet;
     sheet.questions = worksheet::draw(request.options, seed);
+
+    const bool toOutput = request.path == worksheet::StandardOutputName;
+    const QString where = toOutput ? QStringLiteral("to standard output") : QDir::toNativeSeparators(request.path);
     QString error;
-    if (!worksheet::writePdf(sheet, request.path, &error)) {
-        std::fprintf(stderr, "timeruler: cannot write %s: %s\n", qPrintable(request.path), qPrintable(error));
+    const QByteArray pdf = worksheet::pdf(sheet);
+    bool written = false;
+    if (pdf.isEmpty())
+        error = QStringLiteral("the sheet could not be drawn");
+    else if (toOutput && !outputOpen)
+        error = QStringLiteral("it is closed");
+    else if (toOutput)
+        written = worksheet::writeToStandardOutput(pdf, &error);
+    else
+        written = worksheet::writeTo(request.path, pdf, &error);
+    if (!written) {
+        std::fprintf(stderr, "timeruler: cannot write %s: %s\n", qPrintable(where), qPrintable(error));
         return 1;
     }
     return 0;

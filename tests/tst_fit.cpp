@@ -230,6 +230,8 @@ void FitTest::badCommandLine_data()
     QTest::newRow("--scale -2") << QStringList{"--scale", "-2"} << "'-2'";
     QTest::newRow("--scale alone") << QStringList{"--scale"} << "--scale";
     QTest::newRow("unknown option") << QStringList{"--fullscreen"} << "fullscreen";
+    QTest::newRow("--worksheet with an empty name") << QStringList{"--worksheet", ""} << "needs a file name";
+    QTest::newRow("--worksheet= with an empty name") << QStringList{"--worksheet="} << "needs a file name";
 }
 
 // The built program, as users start it: one line that names the fault, then

@@ -1,12 +1,14 @@
 // The worksheet's dialog in the real window: opened by its button and by
 // Ctrl+P, driven by the keyboard alone, its choices kept for the next time,
 // and a PDF that cannot be written told in a message box, with no file left.
+#include "devfull.h"
 #include "formfixture.h"
 #include "worksheetdialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,7 @@ private slots:
     void buttonCoversNothingInAnyMode();
     void drivenByTheKeyboardAlone();
     void choicesAreKeptForTheNextTime();
+    void unwritablePdfIsToldAndLeavesNothing_data();
     void unwritablePdfIsToldAndLeavesNothing();
     void savedPdfIsTheSheetPreviewed();
 
@@ -168,18 +171,31 @@ void WorksheetDialogTest::choicesAreKeptForTheNextTime()
     QCOMPARE(again.sheet().title, u"三年甲班 練習"_s);
 }
 
+void WorksheetDialogTest::unwritablePdfIsToldAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("no such folder") << m_dir.filePath(u"missing/學習單.pdf"_s);
+    // A device picked in the file dialog is written in place, never replaced.
+    QTest::newRow("a full device") << u"/dev/full"_s;
+}
+
 void WorksheetDialogTest::unwritablePdfIsToldAndLeavesNothing()
 {
+    QFETCH(QString, path);
+    const auto restore = qScopeGuard(restoreDevFull);
+    const bool device = QFileInfo::exists(path);
     WorksheetDialog dialog(m_form.get());
     QString told;
     whenOpen([&](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             told = box->text();
     });
-    const QString path = m_dir.filePath(u"missing/學習單.pdf"_s);
     QVERIFY(!dialog.savePdf(path));
     QVERIFY2(told.startsWith(u"錯誤：學習單未能存到"_s), qPrintable(told));
-    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QFileInfo::exists(path), device);
+    QVERIFY(!QFileInfo(path).isFile());
+    if (device)
+        QVERIFY(isCharacterDevice(path));
     QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // The worksheet as a teacher gets it: `timeruler --worksheet` writes a PDF,
 // and poppler's tools read it back as a user's tools would (pdftotext for
 // the questions and the key, pdfinfo for the pages, pdffonts for the fonts).
+#include "devfull.h"
 #include "timetext.h"
 
 #include <QDir>
@@ -10,7 +11,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -18,22 +25,37 @@ namespace {
 
 struct Run
 {
-    int status = -1;
+    int status = -1; // -1: ended by a signal, or not at all
     QString out;
     QString err;
+    QByteArray bytes; // standard output as it came
 };
 
-Run run(const QString &program, const QStringList &args)
+Run finish(QProcess &p)
 {
-    QProcess p;
-    p.start(program, args);
     Run r;
     if (!p.waitForFinished(60000))
         return r;
     r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.bytes = p.readAllStandardOutput();
+    r.out = QString::fromUtf8(r.bytes);
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+Run run(const QString &program, const QStringList &args, const QByteArray &input = {})
+{
+    QProcess p;
+    p.start(program, args);
+    p.write(input);
+    p.closeWriteChannel();
+    return finish(p);
+}
+
+bool isFifo(const QString &path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
 // One question as the sheet prints it, and its line in the key.
@@ -61,6 +83,10 @@ private slots:
     void badChoicesAreRefused();
     void unwritableFileLeavesNothing_data();
     void unwritableFileLeavesNothing();
+    void streamsWrittenInPlace_data();
+    void streamsWrittenInPlace();
+    void failedStreamWrites_data();
+    void failedStreamWrites();
 
 private:
     // Writes a sheet with `args` and reads it back.
@@ -278,6 +304,116 @@ void WorksheetPdfTest::unwritableFileLeavesNothing()
     QVERIFY2(r.err.contains(u"timeruler: cannot write"_s), qPrintable(r.err));
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before); // nothing half-written beside it
+}
+
+// The words pdftotext reads from a PDF.
+static QString textOf(const QByteArray &pdf)
+{
+    return run(u"pdftotext"_s, {u"-layout"_s, u"-"_s, u"-"_s}, pdf).out;
+}
+
+// Standard output and a named pipe get the same PDF a file gets, and the
+// pipe is still a pipe afterwards (a print command can read it again).
+void WorksheetPdfTest::streamsWrittenInPlace_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("- (standard output, a pipe)") << u"-"_s;
+    QTest::newRow("a named pipe with a reader") << u"fifo"_s;
+}
+
+void WorksheetPdfTest::streamsWrittenInPlace()
+{
+    QFETCH(QString, target);
+    const QStringList choices{u"--seed"_s, u"5"_s, u"--questions"_s, u"30"_s, u"--language"_s, u"both"_s};
+    const QString file = m_dir.filePath(u"reference.pdf"_s);
+    QCOMPARE(run(m_program, QStringList{u"--worksheet"_s, file} + choices).status, 0);
+    QFile reference(file);
+    QVERIFY(reference.open(QIODevice::ReadOnly));
+    const QString expected = textOf(reference.readAll());
+    QVERIFY(expected.contains(u"30."_s));
+
+    Run written;
+    if (target == u"-"_s) {
+        written = run(m_program, QStringList{u"--worksheet"_s, u"-"_s} + choices);
+    } else {
+        const QString fifo = m_dir.filePath(u"sheet.fifo"_s);
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess reader; // as `lp sheet.fifo` would read it
+        reader.start(u"cat"_s, {fifo});
+        QVERIFY(reader.waitForStarted());
+        const Run writer = run(m_program, QStringList{u"--worksheet"_s, fifo} + choices);
+        written = finish(reader);
+        QCOMPARE(written.status, 0);
+        written.status = writer.status;
+        written.err = writer.err;
+        QVERIFY(isFifo(fifo));
+    }
+    QCOMPARE(written.status, 0);
+    QVERIFY2(!written.err.contains(u"timeruler:"_s), qPrintable(written.err));
+    QVERIFY(written.bytes.startsWith("%PDF-"));
+    QVERIFY(written.bytes.trimmed().endsWith("%%EOF"));
+    QCOMPARE(textOf(written.bytes), expected);
+}
+
+// A write that fails on a device or pipe says so and ends with status 1, not 0
+// and not by a signal; nothing is put in the place of the device or pipe.
+void WorksheetPdfTest::failedStreamWrites_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("/dev/full") << u"/dev/full"_s << 1 << u"cannot write /dev/full: No space left on device"_s;
+    QTest::newRow("a named pipe whose reader closes early") << u"fifo"_s << 1 << u"Broken pipe"_s;
+    QTest::newRow("- to a pipe whose reader closes early") << u"- to a fifo"_s << 1
+                                                           << u"cannot write to standard output: Broken pipe"_s;
+    QTest::newRow("- with standard output closed") << u"- closed"_s << 1 << u"cannot write to standard output"_s;
+    QTest::newRow("an empty name") << u""_s << 2 << u"needs a file name"_s;
+}
+
+void WorksheetPdfTest::failedStreamWrites()
+{
+    QFETCH(QString, target);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const QStringList choices{u"--seed"_s, u"5"_s, u"--questions"_s, u"30"_s};
+    const auto restore = qScopeGuard(restoreDevFull);
+
+    Run r;
+    QProcess p;
+    if (target == u"fifo"_s || target == u"- to a fifo"_s) {
+        // The reader takes one byte and goes; a pipe of one page holds far
+        // less than a sheet, so the program is still writing when it goes.
+        const QString fifo = m_dir.filePath(u"early.fifo"_s);
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(fd >= 0); // not inherited: the program must not be a reader of its own pipe
+        ::fcntl(fd, F_SETPIPE_SZ, 4096);
+        ::fcntl(fd, F_SETFL, 0); // blocking reads from here on
+        if (target == u"fifo"_s)
+            p.start(m_program, QStringList{u"--worksheet"_s, fifo} + choices);
+        else
+            p.start(u"/bin/sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" >\"%1\""_s.arg(fifo), m_program,
+                                              u"--worksheet"_s, u"-"_s} + choices);
+        pollfd ready{fd, POLLIN, 0};
+        QCOMPARE(::poll(&ready, 1, 60000), 1);
+        char byte = 0;
+        QCOMPARE(::read(fd, &byte, 1), ssize_t(1));
+        QCOMPARE(byte, '%');
+        ::close(fd);
+        r = finish(p);
+        QVERIFY(isFifo(fifo));
+    } else if (target == u"- closed"_s) {
+        r = run(u"/bin/sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" >&-"_s, m_program, u"--worksheet"_s, u"-"_s}
+                                  + choices);
+    } else {
+        r = run(m_program, QStringList{u"--worksheet"_s, target} + choices);
+    }
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    if (target.startsWith(u'/'))
+        QVERIFY(isCharacterDevice(target));
 }
 
 QTEST_GUILESS_MAIN(WorksheetPdfTest)

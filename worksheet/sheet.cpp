@@ -1,12 +1,13 @@
 #include "sheet.h"
 
+#include "destination.h"
 #include "fonts.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace worksheet {
 
@@ -184,30 +185,28 @@ bool paint(const Sheet &sheet, QPagedPaintDevice *device)
     return painter.end();
 }
 
+QByteArray pdf(const Sheet &sheet)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(sheet.title);
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+    if (!paint(sheet, &writer))
+        return {};
+    return buffer.data();
+}
+
 bool writePdf(const Sheet &sheet, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    const QByteArray bytes = pdf(sheet);
+    if (bytes.isEmpty()) {
+        *error = QStringLiteral("the sheet could not be drawn");
         return false;
     }
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(sheet.title);
-        writer.setCreator(QCoreApplication::applicationName());
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
-        if (!paint(sheet, &writer)) {
-            file.cancelWriting();
-            *error = QStringLiteral("the sheet could not be drawn");
-            return false;
-        }
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeTo(path, bytes, error);
 }
 
 } // namespace worksheet

@@ -2,6 +2,7 @@
 
 #include "worksheet.h"
 
+#include <QByteArray>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -24,9 +25,11 @@ struct Sheet
 // key. Returns false if nothing could be drawn on it.
 bool paint(const Sheet &sheet, QPagedPaintDevice *device);
 
-// Writes the sheet as an A4 PDF with its fonts embedded at `path`: whole, or
-// not at all (the file is written aside and moved into place). On failure
-// `error` says why.
+// The sheet as an A4 PDF with its fonts embedded; empty if it could not be drawn.
+QByteArray pdf(const Sheet &sheet);
+
+// Writes the sheet's PDF to `path` (see writeTo: a file whole or not at all,
+// a device or pipe in place). On failure `error` says why.
 bool writePdf(const Sheet &sheet, const QString &path, QString *error);
 
 } // namespace worksheet

@@ -1,0 +1,37 @@
+// Windows: devices (NUL, COM1, a printer's port) and named pipes are told
+// from files by their handle's type, and the C library's standard output
+// is in text mode, where every line feed would become two bytes.
+#include "destination_system.h"
+
+#include <QDir>
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace worksheet::system {
+
+bool isStream(const QString &path)
+{
+    // No access asked for: the handle only tells what the name is.
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()), 0,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    const DWORD type = GetFileType(h);
+    CloseHandle(h);
+    return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
+}
+
+void binaryStandardOutput()
+{
+    _setmode(_fileno(stdout), _O_BINARY);
+}
+
+bool withoutPipeSignal(const std::function<bool()> &write)
+{
+    return write(); // Windows has no such signal: the write fails
+}
+
+} // namespace worksheet::system
