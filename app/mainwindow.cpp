@@ -8,6 +8,7 @@
 #include "announcer.h"
 #include "answerpad.h"
 #include "fonts.h"
+#include "formfonts.h"
 #include "layout.h"
 #include "listencard.h"
 #include "listening.h"

@@ -1,7 +1,5 @@
 #include "options.h"
-#ifdef Q_OS_WIN
 #include "console.h"
-#endif
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -186,9 +184,7 @@ CommandLine fromCommandLine(int argc, char *argv[])
 
     // Help, version and errors need no display: a console application is
     // enough to name the program in the usage.
-#ifdef Q_OS_WIN
     console::attachToParent();
-#endif
     QCoreApplication console(argc, argv);
     if (!line.error.isEmpty()) {
         print(stderr, QStringLiteral("timeruler: %1\n\n").arg(line.error) + helpText());

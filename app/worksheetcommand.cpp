@@ -1,12 +1,10 @@
 #include "worksheetcommand.h"
-#ifdef Q_OS_WIN
 #include "console.h"
-#endif
 
 #include "destination.h"
 #include "fonts.h"
 #include "sheet.h"
-#include "standardstreams.h"
+#include "streams.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -16,11 +14,11 @@
 int writeWorksheet(const options::WorksheetRequest &request, int &argc, char **argv)
 {
     // Before anything opens a file.
-    const bool outputOpen = standardstreams::hold();
-#ifdef Q_OS_WIN
+    const bool outputOpen = streams::holdStandardStreams();
     console::attachToParent();
-#else
-    // No window: a machine without a display writes it too.
+#ifndef Q_OS_WIN
+    // No window: a machine without a display writes it too (Windows always
+    // has one, and the program ships only its windows platform).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif

@@ -1,6 +1,7 @@
 #include "worksheetdialog.h"
 
 #include "fonts.h"
+#include "formfonts.h"
 #include "messagebox.h"
 
 #include <QDir>

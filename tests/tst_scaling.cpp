@@ -6,7 +6,8 @@
 #include "picture.h"
 #include "framelines.h"
 #include "scaling.h"
-#include "systemfonts.h"
+#include "fonts.h"
+#include "smallscale_version.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -54,6 +55,7 @@ private slots:
     void padCoversItsPlaceAndLeavesNothingBehind();
     void rulerPressLandsOnItsRow_data();
     void rulerPressLandsOnItsRow();
+    void belowOnePartIsTheRunningQts();
 
 private:
     std::unique_ptr<MainWindow> m_form;
@@ -301,6 +303,17 @@ void ScalingTest::rulerPressLandsOnItsRow()
     else
         QVERIFY2(qAbs(m_form->lesson().pressedRow().value_or(-1) - row) <= 1, qPrintable(QString::number(m_form->lesson().pressedRow().value_or(-1))));
     QCOMPARE(m_form->ui.time24->text(), time);
+}
+
+// The build takes the part for drawing below scale 1 by the Qt it is made
+// with: the Qt it runs on must scale a painter there, or leave it unscaled,
+// as that part expects.
+void ScalingTest::belowOnePartIsTheRunningQts()
+{
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.setDevicePixelRatio(0.5);
+    QPainter painter(&probe);
+    QCOMPARE(painter.deviceTransform().m11() < 1, smallscale::version::qtScalesBelowOne());
 }
 
 // The glyph cache is set up as the program's start sets it, before the

@@ -1,6 +1,6 @@
 #include "destination.h"
 
-#include "destination_system.h"
+#include "streams.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -12,7 +12,7 @@ namespace {
 
 bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *error)
 {
-    const bool written = system::withoutPipeSignal([&] {
+    const bool written = streams::withoutPipeSignal([&] {
         // A pipe takes part of a write and fails only on the next one, which
         // is the one that says why.
         for (qint64 done = 0; done < bytes.size();) {
@@ -32,7 +32,7 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes, QString *error)
 
 bool writeTo(const QString &path, const QByteArray &bytes, QString *error)
 {
-    if (system::isStream(path)) {
+    if (streams::isStream(path)) {
         // Moving a file over a device or a pipe would replace it: a print
         // command reading the pipe would get nothing, and the pipe would be gone.
         // ExistingOnly: if it went away meanwhile, no regular file takes its name.
@@ -63,7 +63,7 @@ bool writeTo(const QString &path, const QByteArray &bytes, QString *error)
 bool writeToStandardOutput(const QByteArray &bytes, QString *error)
 {
     std::fflush(stdout);
-    system::binaryStandardOutput();
+    streams::binaryStandardOutput();
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
         *error = out.errorString();

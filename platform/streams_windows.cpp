@@ -1,7 +1,7 @@
 // Windows: devices (NUL, COM1, a printer's port) and named pipes are told
 // from files by their handle's type, and the C library's standard output
-// is in text mode, where every line feed would become two bytes.
-#include "destination_system.h"
+// starts in text mode.
+#include "streams.h"
 
 #include <QDir>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include <io.h>
 #include <windows.h>
 
-namespace worksheet::system {
+namespace streams {
 
 bool isStream(const QString &path)
 {
@@ -29,9 +29,4 @@ void binaryStandardOutput()
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
-bool withoutPipeSignal(const std::function<bool()> &write)
-{
-    return write(); // Windows has no such signal: the write fails
-}
-
-} // namespace worksheet::system
+} // namespace streams

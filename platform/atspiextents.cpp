@@ -1,3 +1,5 @@
+// Linux, where Qt's AT-SPI bridge is the accessibility bus's: the screen's
+// pixels for a screen reader (atspiextents.h).
 #include "atspiextents.h"
 
 #include <QAccessible>

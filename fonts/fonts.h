@@ -9,8 +9,6 @@
 #include <QFontMetrics>
 #include <QString>
 
-class QWidget;
-
 // Font faces named by the window's layout, mapped in this one place to the
 // faces installed: on Windows its own, elsewhere free faces from Debian.
 namespace fonts {
@@ -20,12 +18,18 @@ namespace fonts {
 // exists.
 void installSubstitutes();
 
-// The fonts that `root` and its children were given by a form, which names
-// the layout's faces in points, as faces() gives them: the installed faces
-// (so that Qt finds them without asking fontconfig for fallbacks of names no
-// font has) at the same size in layout pixels (so that they keep to their
-// boxes whatever the screen's logical DPI).
-void useInstalledFaces(QWidget *root);
+// A font of a form, which names the layout's face in points, as face()
+// gives it: the installed faces (so that Qt finds them without asking
+// fontconfig for fallbacks of names no font has) at the same size in layout
+// pixels (so that it keeps to its box whatever the screen's logical DPI). A
+// font in pixels is the program's own already, and comes back as it is.
+QFont installedFace(const QFont &formFont);
+
+// Lets Qt keep ready the glyphs of texts up to `pixels` device pixels high:
+// Qt's raster engine keeps them only up to 64 pixels and draws larger ones
+// from their outlines on every paint. Call before the QGuiApplication exists;
+// afterwards it does nothing. A setting of the user's own wins.
+void cacheGlyphsUpTo(int pixels);
 
 // A regular face at a character height in pixels (96 DPI layout pixels).
 QFont face(const QString &family, int pixelHeight);

@@ -1,3 +1,4 @@
+// Windows: a GUI program's console (console.h).
 #include "console.h"
 
 #include <cstdio>

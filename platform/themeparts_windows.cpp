@@ -1,3 +1,4 @@
+// Windows: theme parts painted past a painter below scale 1 (themeparts.h).
 #include "themeparts.h"
 
 namespace smallscale {

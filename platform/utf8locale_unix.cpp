@@ -1,3 +1,5 @@
+// POSIX: the C library's character type, which a bare system leaves at "C"
+// (utf8locale.h).
 #include "utf8locale.h"
 
 #include <QByteArray>

@@ -1,6 +1,7 @@
+// Where Qt's fonts come from fontconfig (Linux): systemfonts.h.
 #include "systemfonts.h"
 
-#include <QCoreApplication>
+#include <QByteArray>
 #include <fontconfig/fontconfig.h>
 #include <mutex>
 
@@ -16,15 +17,8 @@ void loadSystemFonts()
     });
 }
 
-void cacheGlyphsUpTo(int pixels)
+void leaveGlyphsToRasterCache()
 {
-    if (QCoreApplication::instance() || qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        return;
-    qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArray::number(pixels));
-    // Qt's FreeType engine (6.4 and 6.8 alike) keeps a cache of its own,
-    // which ignores that limit and yields no image for a glyph above 64
-    // pixels, so that the text would vanish. Without it, Qt's raster engine
-    // caches the glyphs itself.
     if (!qEnvironmentVariableIsSet("QT_NO_FT_CACHE"))
         qputenv("QT_NO_FT_CACHE", "1");
 }

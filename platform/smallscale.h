@@ -10,8 +10,10 @@
 //   centres the drawing in its clip box; the fitted style does the same for
 //   Qt's own controls, and windows fill their own background.
 // - Qt 6.8 scales painters itself: fit() does nothing, and the fitted style
-//   stretches Qt's own controls onto their clip box (smallscale.cpp says why).
-// Which of the two the running Qt does is found out once, by trying.
+//   stretches Qt's own controls onto their clip box (smallscale_qt68.cpp
+//   says why).
+// The build takes one of the two for the Qt it is made with
+// (smallscale_qt64.cpp or smallscale_qt68.cpp).
 #include <QProxyStyle>
 
 class QPainter;

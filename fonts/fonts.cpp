@@ -1,8 +1,8 @@
 #include "fonts.h"
 
-#include <QWidget>
 #include "systemfonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
@@ -85,20 +85,22 @@ void installSubstitutes()
     }
 }
 
-void useInstalledFaces(QWidget *root)
+QFont installedFace(const QFont &formFont)
 {
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *w : std::as_const(widgets)) {
-        if (!w->testAttribute(Qt::WA_SetFont))
-            continue;
-        QFont font = w->font();
-        if (font.pixelSize() > 0)
-            continue;
-        font.setFamilies(installedFaces(font.family()));
-        font.setPixelSize(pointsToPixels(font.pointSize()));
-        w->setFont(font);
-    }
+    if (formFont.pixelSize() > 0)
+        return formFont;
+    QFont font = formFont;
+    font.setFamilies(installedFaces(formFont.family()));
+    font.setPixelSize(pointsToPixels(formFont.pointSize()));
+    return font;
+}
+
+void cacheGlyphsUpTo(int pixels)
+{
+    if (QCoreApplication::instance() || qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        return;
+    qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArray::number(pixels));
+    leaveGlyphsToRasterCache();
 }
 
 QFont face(const QString &family, int pixelHeight)

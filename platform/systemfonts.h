@@ -1,0 +1,35 @@
+#pragma once
+
+// Loading the system's fonts where that is slow enough to start early:
+// fontconfig (Linux) reads its configuration and every font cache at its
+// first use, well into the first frame if left to Qt. Elsewhere Qt's own font
+// database reads the system's fonts when first asked, and nothing is loaded.
+#include <future>
+
+namespace fonts {
+
+#if defined(TIMERULER_FONTCONFIG)
+// Loads fontconfig's fonts, and Wine's Tahoma among them as an application
+// font. Loads once; a call during the load waits for it.
+void loadSystemFonts();
+
+// Qt's FreeType engine (6.4 and 6.8 alike) keeps a glyph cache of its own
+// that ignores QT_MAX_CACHED_GLYPH_SIZE and yields no image for a glyph above
+// 64 pixels, so that the text would vanish. Turns it off, unless the user
+// set it, so that Qt's raster engine caches the glyphs itself. Call before
+// the QGuiApplication exists.
+void leaveGlyphsToRasterCache();
+#else
+inline void loadSystemFonts() {}
+inline void leaveGlyphsToRasterCache() {}
+#endif
+
+// Runs loadSystemFonts() on a thread of its own while the application
+// starts, which uses no fonts: make it before the QApplication.
+// The future of std::async waits for the thread when it goes.
+class SystemFontsPreload
+{
+    std::future<void> m_loading = std::async(std::launch::async, loadSystemFonts);
+};
+
+} // namespace fonts
