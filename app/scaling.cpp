@@ -1,26 +1,14 @@
 #include "scaling.h"
 
+#include "globalscale.h"
 #include "layout.h"
 #include "smallscale.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 
 namespace scaling {
-
-namespace {
-
-// The factor Qt took from the environment at start-up, as Qt reads it.
-double userFactor()
-{
-    bool ok = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && factor > 0 ? factor : 1;
-}
-
-} // namespace
 
 double factorFor(const options::Scale &scale, const QSizeF &available)
 {
@@ -39,13 +27,7 @@ double factorFor(const options::Scale &scale, const QSizeF &available)
 
 void apply(double factor)
 {
-    // Qt (6.4 as 6.8) offers its global factor only through QT_SCALE_FACTOR,
-    // read when the application starts; the screen's size is known only
-    // after that. The same factor, set here through Qt's private interface
-    // before any window exists, takes the place of the environment's and
-    // updates the screens' logical geometry with it.
-    if (factor != 1)
-        QHighDpiScaling::setGlobalFactor(userFactor() * factor);
+    globalscale::set(factor);
     smallscale::installForApplication();
 }
 

@@ -1,5 +1,9 @@
 // Linux, where Qt's AT-SPI bridge is the accessibility bus's: the screen's
-// pixels for a screen reader (atspiextents.h).
+// pixels for a screen reader (atspiextents.h). Two things here are not Qt's
+// public API, as no public API gives them: the window system's place of a
+// window and the window system's own pixel ratio come from Qt's platform
+// classes (QPA), and the answers go out on the bridge's own bus connection,
+// found by the name Qt gives it ("a11y"), since a reader asks on that one.
 #include "atspiextents.h"
 
 #include <QAccessible>
