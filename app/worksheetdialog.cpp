@@ -8,8 +8,6 @@
 #include <QFileDialog>
 #include <QSettings>
 #include <QStandardPaths>
-#include <algorithm>
-#include <iterator>
 #include <random>
 #ifdef TIMERULER_PRINTING
 #include <QPrintDialog>
@@ -26,6 +24,43 @@ QSettings settings()
     return QSettings(QStringLiteral("timeruler"), QStringLiteral("timeruler"));
 }
 
+// Each choice carries its name on the command line (or its number), which
+// the settings keep too: the items' order is the dialog's look alone.
+void fill(QComboBox *box, std::initializer_list<std::pair<QString, QVariant>> items)
+{
+    for (const auto &[text, data] : items)
+        box->addItem(text, data);
+}
+
+template<typename Named, typename Value>
+Value chosen(const QComboBox *box, Named named, Value fallback)
+{
+    return named(box->currentData().toString().toStdString()).value_or(fallback);
+}
+
+// The item whose name stands for `value`.
+template<typename Named, typename Value>
+int itemOf(const QComboBox *box, Named named, Value value)
+{
+    for (int i = 0; i < box->count(); ++i) {
+        if (named(box->itemData(i).toString().toStdString()) == value)
+            return i;
+    }
+    return 0;
+}
+
+// The item that carries `stored`, or else item `fallback`. A number that no
+// item carries is the item's place, as an earlier version kept it.
+void choose(QComboBox *box, const QVariant &stored, int fallback)
+{
+    int index = box->findData(stored);
+    bool isPlace = false;
+    const int place = stored.toInt(&isPlace);
+    if (index < 0 && isPlace && place >= 0 && place < box->count())
+        index = place;
+    box->setCurrentIndex(index >= 0 ? index : fallback);
+}
+
 } // namespace
 
 WorksheetDialog::WorksheetDialog(QWidget *parent)
@@ -34,6 +69,16 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
 {
     ui.setupUi(this);
     fonts::useInstalledFaces(this);
+    fill(ui.questionsBox, {{QStringLiteral("10"), 10}, {QStringLiteral("20"), 20}, {QStringLiteral("30"), 30}});
+    fill(ui.kindBox, {{QStringLiteral("12小時制寫成24小時制"), QStringLiteral("12to24")},
+                      {QStringLiteral("24小時制寫成12小時制"), QStringLiteral("24to12")},
+                      {QStringLiteral("兩種混合"), QStringLiteral("mixed")}});
+    fill(ui.languageBox, {{QStringLiteral("中文（上午／下午）"), QStringLiteral("zh")},
+                          {QStringLiteral("英文（a.m./p.m.）"), QStringLiteral("en")},
+                          {QStringLiteral("中文和英文"), QStringLiteral("both")}});
+    fill(ui.minutesBox, {{QStringLiteral("整點"), QStringLiteral("hour")},
+                         {QStringLiteral("每5分鐘"), QStringLiteral("5")},
+                         {QStringLiteral("任何分鐘"), QStringLiteral("any")}});
     setAccessibleName(windowTitle());
     load();
     const auto redraw = [this] { m_seed = std::random_device{}(); };
@@ -56,10 +101,10 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
 worksheet::Options WorksheetDialog::options() const
 {
     worksheet::Options o;
-    o.questions = worksheet::QuestionCounts[std::max(0, ui.questionsBox->currentIndex())];
-    o.kind = worksheet::Kind(ui.kindBox->currentIndex());
-    o.languages = worksheet::Languages(ui.languageBox->currentIndex());
-    o.minutes = worksheet::Minutes(ui.minutesBox->currentIndex());
+    o.questions = ui.questionsBox->currentData().toInt();
+    o.kind = chosen(ui.kindBox, worksheet::kindNamed, o.kind);
+    o.languages = chosen(ui.languageBox, worksheet::languagesNamed, o.languages);
+    o.minutes = chosen(ui.minutesBox, worksheet::minutesNamed, o.minutes);
     o.edges = ui.edgesBox->isChecked();
     return o;
 }
@@ -78,13 +123,10 @@ void WorksheetDialog::load()
     QSettings s = settings();
     s.beginGroup(Group);
     const worksheet::Options defaults;
-    const int count = int(std::find(std::begin(worksheet::QuestionCounts), std::end(worksheet::QuestionCounts),
-                                    defaults.questions)
-                          - std::begin(worksheet::QuestionCounts));
-    ui.questionsBox->setCurrentIndex(std::clamp(s.value("questions", count).toInt(), 0, 2));
-    ui.kindBox->setCurrentIndex(std::clamp(s.value("kind", int(defaults.kind)).toInt(), 0, 2));
-    ui.languageBox->setCurrentIndex(std::clamp(s.value("language", int(defaults.languages)).toInt(), 0, 2));
-    ui.minutesBox->setCurrentIndex(std::clamp(s.value("minutes", int(defaults.minutes)).toInt(), 0, 2));
+    choose(ui.questionsBox, s.value("questions"), ui.questionsBox->findData(defaults.questions));
+    choose(ui.kindBox, s.value("kind"), itemOf(ui.kindBox, worksheet::kindNamed, defaults.kind));
+    choose(ui.languageBox, s.value("language"), itemOf(ui.languageBox, worksheet::languagesNamed, defaults.languages));
+    choose(ui.minutesBox, s.value("minutes"), itemOf(ui.minutesBox, worksheet::minutesNamed, defaults.minutes));
     ui.edgesBox->setChecked(s.value("edges", defaults.edges).toBool());
     ui.titleEdit->setText(s.value("title", worksheet::DefaultTitle).toString());
     ui.keyBox->setChecked(s.value("key", true).toBool());
@@ -94,10 +136,10 @@ void WorksheetDialog::store() const
 {
     QSettings s = settings();
     s.beginGroup(Group);
-    s.setValue("questions", ui.questionsBox->currentIndex());
-    s.setValue("kind", ui.kindBox->currentIndex());
-    s.setValue("language", ui.languageBox->currentIndex());
-    s.setValue("minutes", ui.minutesBox->currentIndex());
+    s.setValue("questions", ui.questionsBox->currentData());
+    s.setValue("kind", ui.kindBox->currentData());
+    s.setValue("language", ui.languageBox->currentData());
+    s.setValue("minutes", ui.minutesBox->currentData());
     s.setValue("edges", ui.edgesBox->isChecked());
     s.setValue("title", ui.titleEdit->text());
     s.setValue("key", ui.keyBox->isChecked());

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSettings>
@@ -15,6 +16,8 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::function<bool(const worksheet::Options &)>)
 using lesson::Notation;
 
 class WorksheetDialogTest : public QObject
@@ -30,6 +33,9 @@ private slots:
     void buttonCoversNothingInAnyMode();
     void drivenByTheKeyboardAlone();
     void choicesAreKeptForTheNextTime();
+    void eachItemMeansWhatItSays_data();
+    void eachItemMeansWhatItSays();
+    void choicesKeptByAnEarlierVersionAreRead();
     void unwritablePdfIsToldAndLeavesNothing_data();
     void unwritablePdfIsToldAndLeavesNothing();
     void savedPdfIsTheSheetPreviewed();
@@ -169,6 +175,63 @@ void WorksheetDialogTest::choicesAreKeptForTheNextTime()
     QCOMPARE(again.options().minutes, worksheet::Minutes::Hour);
     QVERIFY(again.options().edges);
     QCOMPARE(again.sheet().title, u"三年甲班 練習"_s);
+}
+
+// An item chosen by its text gives the option its text names, whatever the
+// items' order.
+void WorksheetDialogTest::eachItemMeansWhatItSays_data()
+{
+    using worksheet::Options;
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<std::function<bool(const Options &)>>("means");
+    const auto row = [](const char *box, const QString &item, std::function<bool(const Options &)> means) {
+        QTest::addRow("%s %s", box, qPrintable(item)) << QString::fromLatin1(box) << item << means;
+    };
+    row("questionsBox", u"10"_s, [](const Options &o) { return o.questions == 10; });
+    row("questionsBox", u"30"_s, [](const Options &o) { return o.questions == 30; });
+    row("kindBox", u"12小時制寫成24小時制"_s, [](const Options &o) { return o.kind == worksheet::Kind::To24; });
+    row("kindBox", u"24小時制寫成12小時制"_s, [](const Options &o) { return o.kind == worksheet::Kind::To12; });
+    row("kindBox", u"兩種混合"_s, [](const Options &o) { return o.kind == worksheet::Kind::Mixed; });
+    row("languageBox", u"中文（上午／下午）"_s, [](const Options &o) { return o.languages == worksheet::Languages::Chinese; });
+    row("languageBox", u"英文（a.m./p.m.）"_s, [](const Options &o) { return o.languages == worksheet::Languages::English; });
+    row("languageBox", u"中文和英文"_s, [](const Options &o) { return o.languages == worksheet::Languages::Both; });
+    row("minutesBox", u"整點"_s, [](const Options &o) { return o.minutes == worksheet::Minutes::Hour; });
+    row("minutesBox", u"每5分鐘"_s, [](const Options &o) { return o.minutes == worksheet::Minutes::Five; });
+    row("minutesBox", u"任何分鐘"_s, [](const Options &o) { return o.minutes == worksheet::Minutes::Any; });
+}
+
+void WorksheetDialogTest::eachItemMeansWhatItSays()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, item);
+    QFETCH(std::function<bool(const worksheet::Options &)>, means);
+    WorksheetDialog dialog(m_form.get());
+    auto *combo = dialog.findChild<QComboBox *>(box);
+    QVERIFY(combo);
+    const int index = combo->findText(item);
+    QVERIFY(index >= 0);
+    combo->setCurrentIndex(index);
+    QVERIFY(means(dialog.options()));
+}
+
+// Choices an earlier version kept as the items' places still come back.
+void WorksheetDialogTest::choicesKeptByAnEarlierVersionAreRead()
+{
+    {
+        QSettings s(u"timeruler"_s, u"timeruler"_s);
+        s.beginGroup(u"worksheet"_s);
+        s.setValue(u"questions"_s, 2);
+        s.setValue(u"kind"_s, 1);
+        s.setValue(u"language"_s, 2);
+        s.setValue(u"minutes"_s, 2);
+    }
+    WorksheetDialog dialog(m_form.get());
+    const worksheet::Options o = dialog.options();
+    QCOMPARE(o.questions, 30);
+    QCOMPARE(o.kind, worksheet::Kind::To12);
+    QCOMPARE(o.languages, worksheet::Languages::Both);
+    QCOMPARE(o.minutes, worksheet::Minutes::Any);
 }
 
 void WorksheetDialogTest::unwritablePdfIsToldAndLeavesNothing_data()
