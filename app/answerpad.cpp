@@ -70,12 +70,7 @@ void AnswerPad::setUp(lesson::Notation notation, QAbstractButton *submit, QAbstr
         previous = tile;
     }
 
-    connect(m_tiles, &QButtonGroup::idClicked, this, [this](int id) {
-        if (Tile(id) == Tile::Delete)
-            emit deletePressed();
-        else
-            emit tilePressed(Tile(id));
-    });
+    connect(m_tiles, &QButtonGroup::idClicked, this, [this](int id) { emit tilePressed(Tile(id)); });
     connect(submit, &QAbstractButton::clicked, this, &AnswerPad::submitPressed);
     connect(cancel, &QAbstractButton::clicked, this, &AnswerPad::cancelPressed);
 }

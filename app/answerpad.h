@@ -33,8 +33,7 @@ public:
     bool press(const exercise::PadKey &key, bool autoRepeat, const QObject *focus);
 
 signals:
-    void tilePressed(exercise::Tile tile);
-    void deletePressed();
+    void tilePressed(exercise::Tile tile); // DEL among them
     void submitPressed();
     void cancelPressed();
 

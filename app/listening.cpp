@@ -20,18 +20,6 @@ Listening::Listening(QAbstractButton *toggle, const std::array<ListenCard *, 2> 
     }
 }
 
-void Listening::setSpeaker(Speaker *speaker)
-{
-    m_speaker = speaker;
-    connect(speaker, &Speaker::voicesFound, this, &Listening::voicesChanged);
-    emit voicesChanged();
-}
-
-bool Listening::hasVoice(TextLanguage language) const
-{
-    return m_speaker && m_speaker->unavailable(language).isEmpty();
-}
-
 void Listening::show()
 {
     {

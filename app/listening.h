@@ -13,7 +13,7 @@ class QAbstractButton;
 // (F3), and the cards that cover the time a listening question gives. The
 // switch is disabled while a question is open, and while no voice says the
 // lesson's language, its tooltip then saying why. The lesson decides; this
-// tells it what was pressed and what the engine can say, and shows the switch.
+// tells it what was pressed, and shows the switch.
 class Listening : public QObject
 {
     Q_OBJECT
@@ -22,11 +22,9 @@ public:
     Listening(QAbstractButton *toggle, const std::array<ListenCard *, 2> &cards, const lesson::Lesson &lesson,
               QObject *parent);
 
-    // The engine that says the times; without one nothing can be heard.
-    void setSpeaker(Speaker *speaker);
-    // Whether the engine can say `language` (while it still looks for its
-    // voices, it is taken at its word that it can).
-    bool hasVoice(TextLanguage language) const;
+    // The engine that says the times, asked only why it cannot say a
+    // language: which it can, the lesson holds.
+    void setSpeaker(Speaker *speaker) { m_speaker = speaker; }
     // Brings the switch up to date with the lesson.
     void show();
 
@@ -34,8 +32,6 @@ signals:
     void switched(bool on);
     // A press on the card over `notation`'s time: to be said again.
     void cardPressed(lesson::Notation notation);
-    // The engine found its voices or failed: hasVoice() may say otherwise now.
-    void voicesChanged();
 
 private:
     QAbstractButton *m_toggle;

@@ -16,6 +16,7 @@
 #include "padkeys.h"
 #include "pointer.h"
 #include "speakbuttons.h"
+#include "speaker.h"
 #include "worksheetdialog.h"
 
 #include <QButtonGroup>
@@ -204,9 +205,8 @@ void MainWindow::connectControls()
         const Notation notation = side.notation;
         AnswerPad *pad = side.pad;
         connect(pad, &AnswerPad::tilePressed, this, [this, notation](exercise::Tile tile) {
-            change([&] { m_lesson.typeTile(notation, exercise::tileText(tile)); });
+            change([&] { m_lesson.press(notation, tile); });
         });
-        connect(pad, &AnswerPad::deletePressed, this, [this] { change([&] { m_lesson.deleteAnswers(); }); });
         connect(pad, &AnswerPad::submitPressed, this, [this, notation] { submit(notation); });
         connect(pad, &AnswerPad::cancelPressed, this,
                 [this, notation] { change([&] { m_lesson.cancel(notation); }); });
@@ -222,7 +222,6 @@ void MainWindow::connectControls()
     connect(m_listening, &Listening::cardPressed, this, say);
     connect(m_listening, &Listening::switched, this,
             [this](bool on) { change([&] { m_lesson.listenToQuestions(on); }); });
-    connect(m_listening, &Listening::voicesChanged, this, &MainWindow::tellVoices);
     connect(ui.quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.worksheetButton, &QPushButton::clicked, this, &MainWindow::openWorksheet);
     // Ctrl+P wherever the focus is; on an open pad it types nothing (padkeys.h).
@@ -245,15 +244,20 @@ void MainWindow::placeOnScreen()
 
 void MainWindow::setSpeaker(Speaker *speaker)
 {
+    m_speaker = speaker;
     m_speakButtons->setSpeaker(speaker);
     m_listening->setSpeaker(speaker);
+    connect(speaker, &Speaker::voicesFound, this, &MainWindow::tellVoices);
+    tellVoices();
 }
 
+// While the engine still looks for its voices it is taken at its word that
+// it can say both languages.
 void MainWindow::tellVoices()
 {
     change([&] {
         for (const TextLanguage language : {TextLanguage::Chinese, TextLanguage::English})
-            m_lesson.setVoice(language, m_listening->hasVoice(language));
+            m_lesson.setVoice(language, m_speaker && m_speaker->unavailable(language).isEmpty());
     });
 }
 

@@ -103,7 +103,8 @@ private:
     void renderTimers();
     // Says what the lesson asked to be said since it was last shown.
     void renderSpeech();
-    // Tells the lesson which languages the engine says.
+    // Tells the lesson which languages the engine says: the lesson is where
+    // the speak buttons and the listening switch learn it.
     void tellVoices();
     // Clears the ruler's canvas and draws the day on it.
     void drawRuler();
@@ -111,6 +112,7 @@ private:
 
     lesson::Lesson m_lesson;
     std::array<Side, 2> m_sides{};
+    Speaker *m_speaker = nullptr;
     SpeakButtons *m_speakButtons = nullptr;
     Listening *m_listening = nullptr;
     unsigned m_sayings = 0;

@@ -31,7 +31,6 @@ SpeakButtons::SpeakButtons(QAbstractButton *say12, QAbstractButton *say24, const
 void SpeakButtons::setSpeaker(Speaker *speaker)
 {
     m_speaker = speaker;
-    connect(speaker, &Speaker::voicesFound, this, &SpeakButtons::show);
     connect(speaker, &Speaker::speakingChanged, this, [this](bool speaking) {
         if (!speaking)
             m_speaking.reset();
@@ -42,7 +41,9 @@ void SpeakButtons::setSpeaker(Speaker *speaker)
 void SpeakButtons::show()
 {
     const TextLanguage language = m_lesson.language();
-    const QString missing = m_speaker ? m_speaker->unavailable(language) : speech::noEngine();
+    const QString missing = m_lesson.hasVoice(language) ? QString()
+                            : m_speaker                 ? m_speaker->unavailable(language)
+                                                        : speech::noEngine();
     for (const Notation notation : Notations) {
         QAbstractButton *button = m_buttons[index(notation)];
         const bool covered = m_lesson.pad(notation).open;

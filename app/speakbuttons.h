@@ -25,7 +25,8 @@ public:
     // reaches everything else first); `lesson` is the window's, shown by show().
     SpeakButtons(QAbstractButton *say12, QAbstractButton *say24, const lesson::Lesson &lesson, QObject *parent);
 
-    // The engine the texts go to; none leaves the buttons disabled.
+    // The engine the texts go to, asked why it cannot say a language where
+    // the lesson holds that no voice can.
     void setSpeaker(Speaker *speaker);
     // Brings the buttons up to date with the lesson; a text that became
     // covered while it was being said is cut short.

@@ -1,6 +1,7 @@
 #include "lesson.h"
 
 #include "answer.h"
+#include "answerkeys.h"
 #include "pointer.h"
 #include "question.h"
 
@@ -142,16 +143,15 @@ void Lesson::ask(exercise::RandomSource &random)
     }
 }
 
-void Lesson::typeTile(Notation notation, std::string_view tile)
+void Lesson::press(Notation notation, exercise::Tile tile)
 {
+    if (tile == exercise::Tile::Delete) {
+        for (Pad &pad : m_pads)
+            emptyAnswer(pad);
+        return;
+    }
     Pad &pad = padOf(notation);
-    pad.answer = exercise::appendTile(pad.answer, tile);
-}
-
-void Lesson::deleteAnswers()
-{
-    for (Pad &pad : m_pads)
-        emptyAnswer(pad);
+    pad.answer = exercise::appendTile(pad.answer, exercise::tileText(tile));
 }
 
 bool Lesson::submit(Notation notation)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answerkeys.h"
 #include "timetext.h"
 
 #include <array>
@@ -86,10 +87,9 @@ public:
     // A new question: a random minute, which notation is asked, and for the
     // 12-hour answer its language.
     void ask(exercise::RandomSource &random);
-    // A tile pressed on a pad: the first replaces "?", later ones append.
-    void typeTile(Notation pad, std::string_view tile);
-    // DEL on either pad: both answers go back to "?".
-    void deleteAnswers();
+    // A tile pressed on a pad. DEL, on either pad, takes both answers back
+    // to "?"; any other tile's text replaces "?" at first, later ones append.
+    void press(Notation pad, exercise::Tile tile);
     // Marks a pad's answer against its time text. An empty answer ("?")
     // changes nothing and returns false: the window says so.
     bool submit(Notation pad);

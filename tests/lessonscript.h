@@ -6,6 +6,7 @@
 #include "question.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 
 namespace lessonscript {
@@ -107,11 +108,26 @@ inline bool run(Lesson &l, const QString &script, QStringList *notes)
                 draws.push_back(w[i].toInt());
             Draws random(draws);
             l.ask(random);
-        } else if (a == "type") { // type PAD TILE TILE ...
-            for (int i = 2; i < w.size(); ++i)
-                l.typeTile(notation(w[1]), w[i].toStdString());
-        } else if (a == "del") {
-            l.deleteAnswers();
+        } else if (a == "type") { // type PAD TILE TILE ...: a tile by its text ("12" is two)
+            const auto press = [&](const QString &text) {
+                const auto tile = std::find_if(exercise::Tiles.begin(), exercise::Tiles.end(), [&](exercise::Tile t) {
+                    return exercise::tileText(t) == text.toStdString();
+                });
+                if (tile == exercise::Tiles.end())
+                    return false;
+                l.press(notation(w[1]), *tile);
+                return true;
+            };
+            for (int i = 2; i < w.size(); ++i) {
+                if (press(w[i]))
+                    continue;
+                for (const QChar c : std::as_const(w[i])) {
+                    if (!press(c))
+                        *notes << "no tile " + w[i];
+                }
+            }
+        } else if (a == "del") { // del [PAD]
+            l.press(notation(w.value(1, QStringLiteral("24"))), exercise::Tile::Delete);
         } else if (a == "submit") {
             if (!l.submit(notation(w.value(1))))
                 *notes << "refused";

@@ -90,6 +90,8 @@ void LessonModelTest::sequences_data()
         << "ask 545 0; submit 24" << "refused pad24=open locked=yes ruler=covered arrow=right timers=banner";
     QTest::newRow("DEL empties both pads")
         << "mode 24; type 12 上午; type 24 1; del; submit 12" << "refused answer12=? answer24=?";
+    QTest::newRow("DEL on the 12-hour pad empties the 24-hour one too")
+        << "mode 24; type 12 上午; type 24 1; del 12; submit 24" << "refused answer12=? answer24=?";
     QTest::newRow("the pad closes when its timer ends")
         << "ask 545 0; type 24 1; submit 24; end close24"
         << "pad24=revealed mark24=cross tint24=wrong hint24=words ask=shown arrow=none timers=hint,banner";
@@ -193,12 +195,12 @@ void LessonModelTest::timersStartAfresh()
 {
     Lesson l;
     l.chooseMode(Mode::Only12);
-    l.typeTile(Notation::TwentyFour, "1");
+    l.press(Notation::TwentyFour, exercise::Tile::Digit1);
     QVERIFY(l.submit(Notation::TwentyFour));
     const unsigned close = l.timerStarts(Timer::Close24), hint = l.timerStarts(Timer::Hint);
     l.chooseMode(Mode::Only24);
     l.chooseMode(Mode::Only12); // the marked pad in view again
-    l.typeTile(Notation::TwentyFour, "2");
+    l.press(Notation::TwentyFour, exercise::Tile::Digit2);
     QVERIFY(l.submit(Notation::TwentyFour));
     QCOMPARE(l.timerStarts(Timer::Close24), close + 1);
     QCOMPARE(l.timerStarts(Timer::Hint), hint + 1);
