@@ -108,7 +108,7 @@ void showInPlace(std::initializer_list<QWidget *> shown, std::initializer_list<Q
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
-    , m_random(std::make_unique<exercise::ClockSeededRandom>())
+    , m_random(std::make_unique<exercise::SeededRandom>())
 {
     // Before the title: from Qt 6.8 on, setting it makes Qt make and keep its
     // own accessible interface for the window, and our factory would then

@@ -227,8 +227,8 @@ private:
 // same question beside it to know the panel and the answer.
 exercise::Question ask(MainWindow *form, Drive &drive, unsigned seed)
 {
-    form->setRandomSource(std::make_unique<exercise::ClockSeededRandom>(seed));
-    exercise::ClockSeededRandom same(seed);
+    form->setRandomSource(std::make_unique<exercise::SeededRandom>(seed));
+    exercise::SeededRandom same(seed);
     const exercise::Question question = exercise::drawQuestion(same, 1440);
     drive.click(NextQuestion);
     return question;

@@ -1,16 +1,14 @@
 #include "question.h"
 
-#include <chrono>
 
 namespace exercise {
 
-ClockSeededRandom::ClockSeededRandom()
-    : m_engine(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()
-                        ^ std::chrono::system_clock::now().time_since_epoch().count()))
+SeededRandom::SeededRandom()
+    : m_engine(std::random_device{}())
 {
 }
 
-int ClockSeededRandom::next(int n)
+int SeededRandom::next(int n)
 {
     if (n <= 1)
         return 0;

@@ -15,13 +15,14 @@ public:
     virtual int next(int n) = 0;
 };
 
-// The program's source: seeded once, from a clock, when it is made, so that
-// every lesson gets other questions.
-class ClockSeededRandom : public RandomSource
+// The program's source: seeded once when it is made, from the system's
+// source of randomness, so that every lesson gets other questions, also two
+// made at the same instant; or from a given seed, to draw the same again.
+class SeededRandom : public RandomSource
 {
 public:
-    ClockSeededRandom();
-    explicit ClockSeededRandom(unsigned seed) : m_engine(seed) {}
+    SeededRandom();
+    explicit SeededRandom(unsigned seed) : m_engine(seed) {}
     int next(int n) override;
 
 private:

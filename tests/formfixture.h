@@ -18,8 +18,10 @@ inline std::unique_ptr<MainWindow> showForm()
     form->placeOnScreen();
     form->show();
     form->activateWindow();
+    // Every test of the window assumes an active window (focus, keys, the
+    // marks cleared on activation): without one, the test fails here.
     if (!QTest::qWaitForWindowActive(form.get()))
-        qWarning("the window did not become active");
+        QTest::qFail("the window did not become active", __FILE__, __LINE__);
     return form;
 }
 

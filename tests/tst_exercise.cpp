@@ -430,7 +430,7 @@ void ExerciseTest::questionStartsClean()
 
 void ExerciseTest::drawsAreUniformAndNeverTheClosingMidnight()
 {
-    exercise::ClockSeededRandom random(20261215);
+    exercise::SeededRandom random(20261215);
     const int n = 40000;
     int ask12 = 0, english = 0, maxMinute = 0;
     int quarters[4] = {};
@@ -452,9 +452,8 @@ void ExerciseTest::drawsAreUniformAndNeverTheClosingMidnight()
     QVERIFY(qAbs(english - ask12 / 2) < n / 50);
     for (int q : quarters)
         QVERIFY(qAbs(q - n / 4) < n / 50);
-    // Two sources made one after the other draw differently.
-    exercise::ClockSeededRandom a, b;
-    QTest::qWait(2);
+    // Two sources made at once draw differently: no clock decides.
+    exercise::SeededRandom a, b;
     std::vector<int> da, db;
     for (int i = 0; i < 8; ++i) {
         da.push_back(a.next(1440));

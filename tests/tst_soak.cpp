@@ -366,7 +366,7 @@ void SoakTest::randomLesson()
         platform->setActive(true);
     m_form = showForm();
     connect(m_form->findChild<Announcer *>(), &Announcer::announced, this, &SoakTest::checkAnnouncement);
-    m_form->setRandomSource(std::make_unique<exercise::ClockSeededRandom>(seed));
+    m_form->setRandomSource(std::make_unique<exercise::SeededRandom>(seed));
     m_speaker = new SilentSpeaker(m_form.get());
     m_form->setSpeaker(m_speaker);
     const Ui::MainWindow &ui = m_form->ui;
