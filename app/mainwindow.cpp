@@ -8,13 +8,13 @@
 #include "announcer.h"
 #include "answerpad.h"
 #include "fonts.h"
+#include "inplace.h"
 #include "formfonts.h"
 #include "layout.h"
 #include "listencard.h"
 #include "listening.h"
 #include "messagebox.h"
 #include "padkeys.h"
-#include "pointer.h"
 #include "speakbuttons.h"
 #include "speaker.h"
 #include "worksheetdialog.h"
@@ -27,7 +27,6 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
-#include <QWheelEvent>
 #include <QWindow>
 
 using lesson::Notation;
@@ -50,11 +49,6 @@ QColor tintColor(lesson::Tint tint)
     case lesson::Tint::Wrong: return layout::colors::Red;
     }
     return layout::colors::Navy;
-}
-
-void setTop(QWidget *w, int top)
-{
-    w->move(w->x(), top);
 }
 
 void setTextColor(QWidget *w, const QColor &color)
@@ -89,21 +83,6 @@ void setSymbol(QLabel *label, const QFont &face, const QString &symbol, const QS
     label->setAccessibleName(symbol.isEmpty() ? unnamed : fonts::symbolNames(symbol));
 }
 
-// Shows what the lesson puts in one place and hides what it does not, which
-// is disabled too: a screen reader, which still sees hidden controls, cannot
-// press them.
-void showInPlace(std::initializer_list<QWidget *> shown, std::initializer_list<QWidget *> hidden)
-{
-    for (QWidget *w : hidden) {
-        w->hide();
-        w->setEnabled(false);
-    }
-    for (QWidget *w : shown) {
-        w->setEnabled(true);
-        w->show();
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -134,6 +113,9 @@ MainWindow::MainWindow(QWidget *parent)
     accessibility::setLabelledBy(ui.card12, ui.cardPrompt12);
     accessibility::setLabelledBy(ui.card24, ui.cardPrompt24);
     accessibility::setDescribedBy(ui.rulerPicture, {ui.time12, ui.time24});
+    m_ruler = new RulerView({ui.rulerPanel, ui.rulerPicture, ui.pointer, ui.rulerScrollBar, ui.rulerSwitch, ui.rulerCover,
+                             {ui.rulerHeading12, ui.rulerHeading24, ui.rulerFrame, ui.rulerBevel}, ui.scrollBanner},
+                            this);
     m_speakButtons = new SpeakButtons(ui.speak12, ui.speak24, m_lesson, this);
     m_listening = new Listening(ui.listenSwitch, {ui.card12, ui.card24}, m_lesson, this);
     m_announcer = new Announcer(this);
@@ -294,21 +276,11 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     if (!m_setUp) {
         m_setUp = true;
-        drawRuler();
+        m_ruler->showDay();
         if (!focusWidget())
             ui.rulerScrollBar->setFocus(Qt::ActiveWindowFocusReason);
     }
     QWidget::showEvent(event);
-}
-
-// The wheel over the ruler in view scrolls it like the scroll bar beside it.
-void MainWindow::wheelEvent(QWheelEvent *event)
-{
-    if (ui.rulerPanel->geometry().contains(event->position().toPoint()) && m_lesson.rulerShown()) {
-        QCoreApplication::sendEvent(ui.rulerScrollBar, event);
-        return;
-    }
-    QWidget::wheelEvent(event);
 }
 
 // --- What a user and the clock do -------------------------------------------
@@ -353,28 +325,7 @@ void MainWindow::render()
 {
     const lesson::Lesson &l = m_lesson;
 
-    // The ruler: the scroll bar, the picture in view, the pointer box, or the cover.
-    {
-        const QSignalBlocker quiet(ui.rulerScrollBar);
-        ui.rulerScrollBar->setValue(l.scrollPosition());
-    }
-    const int position = l.scrollPosition(), maximum = ui.rulerScrollBar->maximum();
-    const int panelHeight = ui.rulerPanel->height();
-    setTop(ui.rulerPicture, ruler::pictureTop(position, maximum, ui.rulerPicture->height(), panelHeight));
-    setTop(ui.pointer, l.pressedRow() ? *l.pressedRow() + ui.rulerPicture->y() - ruler::BoxHalfHeight
-                                      : ruler::boxTop(position, maximum, panelHeight));
-    {
-        const QSignalBlocker quiet(ui.rulerSwitch);
-        ui.rulerSwitch->setChecked(l.rulerShown());
-    }
-    ui.rulerSwitch->setEnabled(!l.questionLocks());
-    const std::initializer_list<QWidget *> ruler{ui.rulerHeading12, ui.rulerHeading24, ui.rulerFrame,
-                                                 ui.rulerBevel, ui.rulerPanel};
-    if (l.rulerShown())
-        showInPlace(ruler, {ui.rulerCover});
-    else
-        showInPlace({ui.rulerCover}, ruler);
-    ui.scrollBanner->setHidden(!l.bannerShown());
+    m_ruler->render(l);
 
     // The choices that shape the texts.
     QAbstractButton *language = m_languages->button(int(l.language()));
@@ -437,13 +388,13 @@ bool MainWindow::renderSide(const Side &side)
     // question heard, the open pad, or the marked one.
     const bool card = m_lesson.card() == side.notation;
     if (card)
-        showInPlace({side.card}, {side.time, side.pad, side.markedPad});
+        inplace::show({side.card}, {side.time, side.pad, side.markedPad});
     else if (!pad.open)
-        showInPlace({side.time}, {side.card, side.pad, side.markedPad});
+        inplace::show({side.time}, {side.card, side.pad, side.markedPad});
     else if (pad.cutOff)
-        showInPlace({side.markedPad}, {side.time, side.card, side.pad});
+        inplace::show({side.markedPad}, {side.time, side.card, side.pad});
     else
-        showInPlace({side.pad}, {side.time, side.card, side.markedPad});
+        inplace::show({side.pad}, {side.time, side.card, side.markedPad});
     side.hint->setVisible(!pad.open && !card && pad.hintShown);
     return textChanged;
 }

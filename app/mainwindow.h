@@ -2,6 +2,7 @@
 
 #include "lesson.h"
 #include "question.h"
+#include "rulerview.h"
 #include "ui_mainwindow.h"
 
 #include <QImage>
@@ -38,15 +39,13 @@ public:
     // Questions draw from this source; the window makes a clock-seeded one.
     void setRandomSource(std::unique_ptr<exercise::RandomSource> random);
 
-    // The ruler's canvas: its width beside the scroll bar, and the whole day
-    // with its margins.
-    static constexpr QSize DayCanvas{319, 1560};
-    // The day drawn on a white canvas of that size, at a device pixel ratio;
-    // safe on any thread, so that it can be drawn while the window is built.
-    static QImage drawDay(qreal devicePixelRatio);
+    // The ruler's canvas and its day (rulerview.h), for the start-up that
+    // draws the day on a thread of its own while the window is built.
+    static constexpr QSize DayCanvas = RulerView::DayCanvas;
+    static QImage drawDay(qreal devicePixelRatio) { return RulerView::drawDay(devicePixelRatio); }
     // A day drawn ahead that the window shows instead of drawing its own,
     // where it fits the canvas.
-    void setDrawnDay(std::future<QImage> day);
+    void setDrawnDay(std::future<QImage> day) { m_ruler->setDrawnDay(std::move(day)); }
 
     // The engine the speak buttons and listening questions say the time
     // texts with; without one they stay disabled.
@@ -67,7 +66,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     // One side of the window: a time text, or in its place the answer pad
@@ -106,13 +104,11 @@ private:
     // Tells the lesson which languages the engine says: the lesson is where
     // the speak buttons and the listening switch learn it.
     void tellVoices();
-    // Clears the ruler's canvas and draws the day on it.
-    void drawRuler();
-    static void paintDay(QImage &canvas);
 
     lesson::Lesson m_lesson;
     std::array<Side, 2> m_sides{};
     Speaker *m_speaker = nullptr;
+    RulerView *m_ruler = nullptr;
     SpeakButtons *m_speakButtons = nullptr;
     Listening *m_listening = nullptr;
     unsigned m_sayings = 0;
@@ -127,5 +123,4 @@ private:
     QFont m_arrowFace; // the form's, for the symbol glyphs
     QFont m_markFace;
     std::unique_ptr<exercise::RandomSource> m_random;
-    std::future<QImage> m_drawnDay;
 };

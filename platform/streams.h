@@ -12,6 +12,12 @@ namespace streams {
 // device, a named pipe or a socket, not a regular file or a folder.
 bool isStream(const QString &path);
 
+// Opens such a stream for writing in binary, by the name as given (Qt's own
+// files take a name as a path in a folder, where Windows' device names are
+// no devices), and never makes a file. Returns a C library file descriptor,
+// or -1 with `error` saying why.
+int openStream(const QString &path, QString *error);
+
 #if defined(Q_OS_UNIX)
 // A program started with standard input, output or error closed (`>&-`)
 // hands their numbers to the next files it opens, and what it then writes

@@ -20,6 +20,14 @@ bool isStream(const QString &path)
     return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode);
 }
 
+int openStream(const QString &path, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        *error = qt_error_string(errno);
+    return fd;
+}
+
 bool holdStandardStreams()
 {
     bool outputOpen = true;

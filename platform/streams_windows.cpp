@@ -24,6 +24,22 @@ bool isStream(const QString &path)
     return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
 }
 
+int openStream(const QString &path, QString *error)
+{
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                 GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        *error = qt_error_string(int(GetLastError()));
+        return -1;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        *error = qt_error_string(errno);
+        CloseHandle(h);
+    }
+    return fd;
+}
+
 void binaryStandardOutput()
 {
     _setmode(_fileno(stdout), _O_BINARY);

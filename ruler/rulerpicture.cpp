@@ -2,6 +2,7 @@
 
 #include "hourmarks.h"
 #include "pointer.h"
+#include "smallscale.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -67,6 +68,23 @@ void drawDay(QPainter &painter, int /*width*/, int height, const QFont &marks, c
     textOut(painter, WordsLeft, TopMargin - halfTht, midnight, Background::Transparent);
     textOut(painter, WordsLeft, noonY - halfTht, QStringLiteral("正午"), Background::Transparent);
     textOut(painter, WordsLeft, endY - halfTht, midnight, Background::Transparent);
+}
+
+QImage drawDayCanvas(QSize size, qreal devicePixelRatio, const QFont &marks, const QFont &words)
+{
+    QImage canvas(size * devicePixelRatio, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    paintDayCanvas(canvas, marks, words);
+    return canvas;
+}
+
+void paintDayCanvas(QImage &canvas, const QFont &marks, const QFont &words)
+{
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    smallscale::fit(painter);
+    const QSizeF size = canvas.deviceIndependentSize();
+    drawDay(painter, int(size.width()), int(size.height()), marks, words);
 }
 
 } // namespace ruler

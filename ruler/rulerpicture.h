@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QSize>
 
 class QPainter;
 
@@ -23,5 +25,11 @@ constexpr int WordsLeft = 25;
 // whatever the painter's device holds. `marks` is the labels' font; `words`
 // supplies the Chinese words at the same character height.
 void drawDay(QPainter &painter, int width, int height, const QFont &marks, const QFont &words);
+
+// The day on a white canvas of `size` at a device pixel ratio; safe on any
+// thread.
+QImage drawDayCanvas(QSize size, qreal devicePixelRatio, const QFont &marks, const QFont &words);
+// Clears `canvas` to white and draws the day on it, at its own size and ratio.
+void paintDayCanvas(QImage &canvas, const QFont &marks, const QFont &words);
 
 } // namespace ruler

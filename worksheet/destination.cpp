@@ -34,10 +34,13 @@ bool writeTo(const QString &path, const QByteArray &bytes, QString *error)
 {
     if (streams::isStream(path)) {
         // Moving a file over a device or a pipe would replace it: a print
-        // command reading the pipe would get nothing, and the pipe would be gone.
-        // ExistingOnly: if it went away meanwhile, no regular file takes its name.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+        // command reading the pipe would get nothing, and the pipe would be
+        // gone. If it went away meanwhile, no regular file takes its name.
+        const int fd = streams::openStream(path, error);
+        QFile file;
+        if (fd < 0)
+            return false;
+        if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
             *error = file.errorString();
             return false;
         }
