@@ -15,6 +15,8 @@
 #include "listening.h"
 #include "messagebox.h"
 #include "padkeys.h"
+#include "symbollabel.h"
+#include "sideview.h"
 #include "speakbuttons.h"
 #include "speaker.h"
 #include "worksheetdialog.h"
@@ -33,55 +35,7 @@ using lesson::Notation;
 
 namespace {
 
-const QString HintText = QStringLiteral("正確答案");
 const QString EmptyAnswerMessage = QStringLiteral("錯誤：未輸入足夠資料");
-// The symbol face's arrows, tick and cross (fonts::symbolText).
-const QChar RightArrow(0xF0F0);
-const QChar LeftArrow(0xF0EF);
-const QChar Tick(0xF0FC);
-const QChar Cross(0xF0FB);
-
-QColor tintColor(lesson::Tint tint)
-{
-    switch (tint) {
-    case lesson::Tint::Plain: return layout::colors::Navy;
-    case lesson::Tint::Right: return layout::colors::Blue;
-    case lesson::Tint::Wrong: return layout::colors::Red;
-    }
-    return layout::colors::Navy;
-}
-
-void setTextColor(QWidget *w, const QColor &color)
-{
-    if (w->palette().color(QPalette::WindowText) == color)
-        return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
-// The time texts' sizes are whole pixels, which a form's points are not.
-void setFontPixels(QWidget *w, int pixels)
-{
-    if (w->font().pixelSize() == pixels)
-        return; // every scroll step asks; only a change of language changes it
-    QFont f = w->font();
-    f.setPixelSize(pixels);
-    w->setFont(f);
-}
-
-// A glyph of the symbol face (`face`, the form's), shown as fonts::symbolText
-// shows it and named for a screen reader by what it is; with none, the
-// label is named by what it is for.
-void setSymbol(QLabel *label, const QFont &face, const QString &symbol, const QString &unnamed)
-{
-    const QString shown = fonts::symbolText(symbol);
-    if (label->text() == shown && !label->accessibleName().isEmpty())
-        return; // every step of the ruler shows the lesson
-    label->setFont(fonts::symbolFont(face, symbol));
-    label->setText(shown);
-    label->setAccessibleName(symbol.isEmpty() ? unnamed : fonts::symbolNames(symbol));
-}
 
 } // namespace
 
@@ -100,10 +54,12 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(layout::WindowCaption);
     setFixedSize(layout::WindowWidth, layout::WindowHeight);
 
-    m_sides = {Side{Notation::Twelve, ui.time12, ui.hint12, ui.card12, ui.pad12, ui.markedPad12,
-                    {ui.answer12, ui.markedAnswer12}, {ui.mark12, ui.markedMark12}},
-               Side{Notation::TwentyFour, ui.time24, ui.hint24, ui.card24, ui.pad24, ui.markedPad24,
-                    {ui.answer24, ui.markedAnswer24}, {ui.mark24, ui.markedMark24}}};
+    m_sides = {new SideView({Notation::Twelve, ui.time12, ui.hint12, ui.card12, ui.pad12, ui.markedPad12,
+                             {ui.answer12, ui.markedAnswer12}, {ui.mark12, ui.markedMark12}},
+                            this),
+               new SideView({Notation::TwentyFour, ui.time24, ui.hint24, ui.card24, ui.pad24, ui.markedPad24,
+                             {ui.answer24, ui.markedAnswer24}, {ui.mark24, ui.markedMark24}},
+                            this)};
     ui.pad12->setUp(Notation::Twelve, ui.submit12, ui.cancel12);
     ui.pad24->setUp(Notation::TwentyFour, ui.submit24, ui.cancel24);
     accessibility::setLabelledBy(ui.pad12, ui.prompt12);
@@ -120,13 +76,6 @@ MainWindow::MainWindow(QWidget *parent)
     m_listening = new Listening(ui.listenSwitch, {ui.card12, ui.card24}, m_lesson, this);
     m_announcer = new Announcer(this);
     m_arrowFace = ui.questionArrow->font();
-    m_markFace = ui.mark12->font();
-    // The answers' face has a taller cell than its line: the text sits where
-    // the cell puts it, its centre moved by a margin twice the shift.
-    for (QLabel *answer : {ui.answer12, ui.answer24, ui.markedAnswer12, ui.markedAnswer24}) {
-        const int shift = fonts::cellShift(answer->font(), true);
-        answer->setContentsMargins(0, std::max(0, 2 * shift), 0, std::max(0, -2 * shift));
-    }
 
     const std::pair<lesson::Timer, int> intervals[] = {
         {lesson::Timer::Close12, 2500}, {lesson::Timer::Close24, 2500},
@@ -183,9 +132,9 @@ void MainWindow::connectControls()
             change([&] { m_lesson.chooseMode(Mode(mode)); });
     });
 
-    for (const Side &side : m_sides) {
-        const Notation notation = side.notation;
-        AnswerPad *pad = side.pad;
+    for (const SideView *side : m_sides) {
+        const Notation notation = side->notation();
+        AnswerPad *pad = side->pad();
         connect(pad, &AnswerPad::tilePressed, this, [this, notation](exercise::Tile tile) {
             change([&] { m_lesson.press(notation, tile); });
         });
@@ -193,7 +142,7 @@ void MainWindow::connectControls()
         connect(pad, &AnswerPad::cancelPressed, this,
                 [this, notation] { change([&] { m_lesson.cancel(notation); }); });
         // A press on the pad beside its controls, open or marked, shows the text below.
-        for (ClickFrame *panel : {static_cast<ClickFrame *>(pad), side.markedPad})
+        for (ClickFrame *panel : {static_cast<ClickFrame *>(pad), side->markedPad()})
             connect(panel, &ClickFrame::clicked, this, [this, notation] { change([&] { m_lesson.reveal(notation); }); });
     }
 
@@ -345,58 +294,18 @@ void MainWindow::render()
     ui.askButton->setHidden(!l.askShown());
     ui.askButton->setEnabled(l.askShown());
     if (l.arrow() != lesson::Arrow::None)
-        setSymbol(ui.questionArrow, m_arrowFace,
-                  QString(l.arrow() == lesson::Arrow::ToRight ? RightArrow : LeftArrow), {});
+        symbols::show(ui.questionArrow, m_arrowFace,
+                      QString(l.arrow() == lesson::Arrow::ToRight ? symbols::RightArrow : symbols::LeftArrow), {});
     ui.questionArrow->setHidden(l.arrow() == lesson::Arrow::None);
     bool textsChanged = false;
-    for (const Side &side : m_sides)
-        textsChanged |= renderSide(side);
+    for (SideView *side : m_sides)
+        textsChanged |= side->render(l);
     if (textsChanged)
         accessibility::descriptionChanged(ui.rulerPicture); // the ruler is described by both texts
     m_speakButtons->show();
     m_listening->show();
     renderSpeech();
     renderTimers();
-}
-
-bool MainWindow::renderSide(const Side &side)
-{
-    const lesson::Pad &pad = m_lesson.pad(side.notation);
-    const bool english = m_lesson.language() == TextLanguage::English;
-    const bool twelve = side.notation == Notation::Twelve;
-    setFontPixels(side.time, fonts::pointsToPixels(twelve && !english ? 48 : 64));
-    const QString time = QString::fromStdString(m_lesson.text(side.notation));
-    const bool textChanged = side.time->text() != time;
-    if (textChanged)
-        side.time->setText(time);
-    setTextColor(side.time, tintColor(pad.text));
-    side.hint->setText(pad.hintWords ? HintText : QString());
-
-    const QString answer = QString::fromStdString(pad.answer);
-    const QString mark = pad.mark == lesson::Mark::Tick    ? QString(Tick)
-                         : pad.mark == lesson::Mark::Cross ? QString(Cross)
-                                                           : QString();
-    for (QLabel *label : side.answers)
-        label->setText(answer);
-    for (QLabel *label : side.marks) {
-        setSymbol(label, m_markFace, mark, QStringLiteral("答案結果"));
-        if (!mark.isEmpty())
-            setTextColor(label, pad.mark == lesson::Mark::Tick ? layout::colors::Blue : layout::colors::Red);
-    }
-    side.pad->setTakesKeys(pad.phase() == lesson::Pad::Phase::Open);
-    // In the place of the time text: the text with its hint, the card of a
-    // question heard, the open pad, or the marked one.
-    const bool card = m_lesson.card() == side.notation;
-    if (card)
-        inplace::show({side.card}, {side.time, side.pad, side.markedPad});
-    else if (!pad.open)
-        inplace::show({side.time}, {side.card, side.pad, side.markedPad});
-    else if (pad.cutOff)
-        inplace::show({side.markedPad}, {side.time, side.card, side.pad});
-    else
-        inplace::show({side.pad}, {side.time, side.card, side.markedPad});
-    side.hint->setVisible(!pad.open && !card && pad.hintShown);
-    return textChanged;
 }
 
 void MainWindow::renderSpeech()

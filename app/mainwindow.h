@@ -15,6 +15,7 @@
 
 class Announcer;
 class Listening;
+class SideView;
 class SpeakButtons;
 class Speaker;
 class QButtonGroup;
@@ -68,20 +69,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // One side of the window: a time text, or in its place the answer pad
-    // over it, open or marked; the lesson says which shows.
-    struct Side
-    {
-        lesson::Notation notation;
-        QLabel *time;
-        QLabel *hint;
-        ListenCard *card; // over the time, when a question gives it by ear
-        AnswerPad *pad;
-        ClickFrame *markedPad;
-        std::array<QLabel *, 2> answers; // on the open and the marked pad
-        std::array<QLabel *, 2> marks;
-    };
-
     void connectControls();
     // The worksheet's dialog, modal over the window.
     void openWorksheet();
@@ -96,8 +83,6 @@ private:
     void timerEnded(lesson::Timer timer);
 
     void render();
-    // Returns whether the side's time text changed.
-    bool renderSide(const Side &side);
     void renderTimers();
     // Says what the lesson asked to be said since it was last shown.
     void renderSpeech();
@@ -106,7 +91,7 @@ private:
     void tellVoices();
 
     lesson::Lesson m_lesson;
-    std::array<Side, 2> m_sides{};
+    std::array<SideView *, 2> m_sides{};
     Speaker *m_speaker = nullptr;
     RulerView *m_ruler = nullptr;
     SpeakButtons *m_speakButtons = nullptr;
@@ -121,6 +106,5 @@ private:
     bool m_everFocused = false;
     bool m_focusFromOwnWindow = false; // the last focused window was another of ours
     QFont m_arrowFace; // the form's, for the symbol glyphs
-    QFont m_markFace;
     std::unique_ptr<exercise::RandomSource> m_random;
 };
