@@ -43,8 +43,10 @@ AnswerPad::AnswerPad(QWidget *parent)
 {
 }
 
-void AnswerPad::setUp(lesson::Notation notation, QAbstractButton *submit, QAbstractButton *cancel)
+void AnswerPad::setUp(lesson::Notation notation, QWidget *face, QAbstractButton *submit, QAbstractButton *cancel)
 {
+    m_face = face;
+    m_openHeight = height();
     m_submit = submit;
     m_cancel = cancel;
     m_tiles = new QButtonGroup(this);
@@ -73,6 +75,22 @@ void AnswerPad::setUp(lesson::Notation notation, QAbstractButton *submit, QAbstr
     connect(m_tiles, &QButtonGroup::idClicked, this, [this](int id) { emit tilePressed(Tile(id)); });
     connect(submit, &QAbstractButton::clicked, this, &AnswerPad::submitPressed);
     connect(cancel, &QAbstractButton::clicked, this, &AnswerPad::cancelPressed);
+}
+
+void AnswerPad::setMarked(bool marked)
+{
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    const int h = marked ? m_submit->y() - 2 : m_openHeight;
+    resize(width(), h);
+    m_face->resize(m_face->width(), h);
+    QList<QAbstractButton *> controls = m_tiles->buttons();
+    controls << m_submit << m_cancel;
+    for (QAbstractButton *control : std::as_const(controls)) {
+        control->setHidden(marked);
+        control->setEnabled(!marked);
+    }
 }
 
 QAbstractButton *AnswerPad::tile(exercise::Tile tile) const

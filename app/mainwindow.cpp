@@ -54,18 +54,13 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowTitle(layout::WindowCaption);
     setFixedSize(layout::WindowWidth, layout::WindowHeight);
 
-    m_sides = {new SideView({Notation::Twelve, ui.time12, ui.hint12, ui.card12, ui.pad12, ui.markedPad12,
-                             {ui.answer12, ui.markedAnswer12}, {ui.mark12, ui.markedMark12}},
-                            this),
-               new SideView({Notation::TwentyFour, ui.time24, ui.hint24, ui.card24, ui.pad24, ui.markedPad24,
-                             {ui.answer24, ui.markedAnswer24}, {ui.mark24, ui.markedMark24}},
+    ui.pad12->setUp(Notation::Twelve, ui.padFace12, ui.submit12, ui.cancel12);
+    ui.pad24->setUp(Notation::TwentyFour, ui.padFace24, ui.submit24, ui.cancel24);
+    m_sides = {new SideView({Notation::Twelve, ui.time12, ui.hint12, ui.card12, ui.pad12, ui.answer12, ui.mark12}, this),
+               new SideView({Notation::TwentyFour, ui.time24, ui.hint24, ui.card24, ui.pad24, ui.answer24, ui.mark24},
                             this)};
-    ui.pad12->setUp(Notation::Twelve, ui.submit12, ui.cancel12);
-    ui.pad24->setUp(Notation::TwentyFour, ui.submit24, ui.cancel24);
     accessibility::setLabelledBy(ui.pad12, ui.prompt12);
     accessibility::setLabelledBy(ui.pad24, ui.prompt24);
-    accessibility::setLabelledBy(ui.markedPad12, ui.markedPrompt12);
-    accessibility::setLabelledBy(ui.markedPad24, ui.markedPrompt24);
     accessibility::setLabelledBy(ui.card12, ui.cardPrompt12);
     accessibility::setLabelledBy(ui.card24, ui.cardPrompt24);
     accessibility::setDescribedBy(ui.rulerPicture, {ui.time12, ui.time24});
@@ -142,8 +137,7 @@ void MainWindow::connectControls()
         connect(pad, &AnswerPad::cancelPressed, this,
                 [this, notation] { change([&] { m_lesson.cancel(notation); }); });
         // A press on the pad beside its controls, open or marked, shows the text below.
-        for (ClickFrame *panel : {static_cast<ClickFrame *>(pad), side->markedPad()})
-            connect(panel, &ClickFrame::clicked, this, [this, notation] { change([&] { m_lesson.reveal(notation); }); });
+        connect(pad, &ClickFrame::clicked, this, [this, notation] { change([&] { m_lesson.reveal(notation); }); });
     }
 
     connect(ui.askButton, &QPushButton::clicked, this, [this] { change([&] { m_lesson.ask(*m_random); }); });

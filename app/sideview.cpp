@@ -1,7 +1,6 @@
 #include "sideview.h"
 
 #include "answerpad.h"
-#include "clickframe.h"
 #include "fonts.h"
 #include "inplace.h"
 #include "layout.h"
@@ -49,14 +48,12 @@ void setFontPixels(QWidget *w, int pixels)
 SideView::SideView(const Parts &parts, QObject *parent)
     : QObject(parent)
     , m_parts(parts)
-    , m_markFace(parts.marks[0]->font())
+    , m_markFace(parts.mark->font())
 {
-    // The answers' face has a taller cell than its line: the text sits where
+    // The answer's face has a taller cell than its line: the text sits where
     // the cell puts it, its centre moved by a margin twice the shift.
-    for (QLabel *answer : m_parts.answers) {
-        const int shift = fonts::cellShift(answer->font(), true);
-        answer->setContentsMargins(0, std::max(0, 2 * shift), 0, std::max(0, -2 * shift));
-    }
+    const int shift = fonts::cellShift(m_parts.answer->font(), true);
+    m_parts.answer->setContentsMargins(0, std::max(0, 2 * shift), 0, std::max(0, -2 * shift));
 }
 
 bool SideView::render(const lesson::Lesson &lesson)
@@ -77,25 +74,21 @@ bool SideView::render(const lesson::Lesson &lesson)
     const QString mark = pad.mark == lesson::Mark::Tick    ? QString(symbols::Tick)
                          : pad.mark == lesson::Mark::Cross ? QString(symbols::Cross)
                                                            : QString();
-    for (QLabel *label : side.answers)
-        label->setText(answer);
-    for (QLabel *label : side.marks) {
-        symbols::show(label, m_markFace, mark, QStringLiteral("答案結果"));
-        if (!mark.isEmpty())
-            setTextColor(label, pad.mark == lesson::Mark::Tick ? layout::colors::Blue : layout::colors::Red);
-    }
+    side.answer->setText(answer);
+    symbols::show(side.mark, m_markFace, mark, QStringLiteral("答案結果"));
+    if (!mark.isEmpty())
+        setTextColor(side.mark, pad.mark == lesson::Mark::Tick ? layout::colors::Blue : layout::colors::Red);
     side.pad->setTakesKeys(pad.phase() == lesson::Pad::Phase::Open);
+    side.pad->setMarked(pad.cutOff);
     // In the place of the time text: the text with its hint, the card of a
-    // question heard, the open pad, or the marked one.
+    // question heard, or the pad, open or marked.
     const bool card = lesson.card() == side.notation;
     if (card)
-        inplace::show({side.card}, {side.time, side.pad, side.markedPad});
+        inplace::show({side.card}, {side.time, side.pad});
     else if (!pad.open)
-        inplace::show({side.time}, {side.card, side.pad, side.markedPad});
-    else if (pad.cutOff)
-        inplace::show({side.markedPad}, {side.time, side.card, side.pad});
+        inplace::show({side.time}, {side.card, side.pad});
     else
-        inplace::show({side.pad}, {side.time, side.card, side.markedPad});
+        inplace::show({side.pad}, {side.time, side.card});
     side.hint->setVisible(!pad.open && !card && pad.hintShown);
     return textChanged;
 }

@@ -4,10 +4,8 @@
 
 #include <QFont>
 #include <QObject>
-#include <array>
 
 class AnswerPad;
-class ClickFrame;
 class ListenCard;
 class QLabel;
 
@@ -24,16 +22,14 @@ public:
         QLabel *hint;
         ListenCard *card; // over the time, when a question gives it by ear
         AnswerPad *pad;
-        ClickFrame *markedPad;
-        std::array<QLabel *, 2> answers; // on the open and the marked pad
-        std::array<QLabel *, 2> marks;
+        QLabel *answer; // on the pad
+        QLabel *mark;
     };
 
     SideView(const Parts &parts, QObject *parent);
 
     lesson::Notation notation() const { return m_parts.notation; }
     AnswerPad *pad() const { return m_parts.pad; }
-    ClickFrame *markedPad() const { return m_parts.markedPad; }
 
     // Returns whether the time text changed.
     bool render(const lesson::Lesson &lesson);

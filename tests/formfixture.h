@@ -2,6 +2,7 @@
 
 // Shared set-up for tests of the whole window: a shown, activated MainWindow on
 // the 1280 x 900, 96 DPI offscreen screen.
+#include "answerpad.h"
 #include "buttons.h"
 #include "lessonscript.h"
 #include "question.h"
@@ -23,6 +24,12 @@ inline std::unique_ptr<MainWindow> showForm()
     if (!QTest::qWaitForWindowActive(form.get()))
         QTest::qFail("the window did not become active", __FILE__, __LINE__);
     return form;
+}
+
+// A pad in view marked: cut off, with none of its controls left.
+inline bool padShownMarked(const AnswerPad *pad)
+{
+    return pad->isVisible() && pad->isMarked();
 }
 
 // Draws the numbers it was given, in order, and records each range asked for.

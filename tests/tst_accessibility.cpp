@@ -145,7 +145,6 @@ void AccessibilityTest::rolesAndNames_data()
     QTest::newRow("answer") << "answer24" << R::StaticText << "?" << false;
     QTest::newRow("prompt") << "prompt24" << R::StaticText << "請輸入答案" << false;
     QTest::newRow("empty mark") << "mark24" << R::StaticText << "答案結果" << false;
-    QTest::newRow("marked answer") << "markedAnswer12" << R::StaticText << "?" << false;
     QTest::newRow("question arrow") << "questionArrow" << R::StaticText << "箭頭" << false;
     QTest::newRow("ruler cover") << "rulerCover" << R::StaticText << "時間尺已隱藏" << false;
 
@@ -177,13 +176,12 @@ void AccessibilityTest::rolesAndNames_data()
     QTest::newRow("ruler panel") << "rulerPanel" << R::Grouping << "時間尺" << true;
     QTest::newRow("12-hour pad") << "pad12" << R::Grouping << "請輸入答案" << false;
     QTest::newRow("24-hour pad") << "pad24" << R::Grouping << "請輸入答案" << false;
-    QTest::newRow("12-hour pad, marked") << "markedPad12" << R::Grouping << "請輸入答案" << false;
     QTest::newRow("display choices") << "modePanel" << R::Grouping << "顯示方式" << true;
     QTest::newRow("title bar") << "titleBar" << R::Grouping << "標題列" << true;
 
     // Frames, lines and the pointer box are for the eye only.
     for (const char *decoration : {"rightLine", "leftLine", "bottomLine", "languageFrame", "modeFrame",
-                                   "rulerFrame", "rulerBevel", "pointer", "padFace12", "markedFace24"})
+                                   "rulerFrame", "rulerBevel", "pointer", "padFace12", "padFace24"})
         QTest::newRow(decoration) << decoration << R::Separator << QString() << false;
 }
 
@@ -235,10 +233,10 @@ void AccessibilityTest::nameFollowsTheText_data()
     QTest::newRow("the same time again") << "scroll 754" << "scroll 754" << "time24" << "12:34";
     QTest::newRow("12-hour text") << "" << "scroll 754" << "time12" << "下午12時34分";
     QTest::newRow("answer") << "mode 24" << "type 12 上午 8 時" << "answer12" << "上午8時";
-    QTest::newRow("marked answer") << "mode 24; type 12 上午 8 時" << "submit 12" << "markedAnswer12" << "上午8時";
-    QTest::newRow("tick") << "ask 545 0; type 24 0 9 : 0 5" << "submit 24" << "markedMark24" << "正確";
-    QTest::newRow("cross") << "ask 545 1 0; type 12 上午 0 9 時 0 5 分" << "submit 12" << "markedMark12" << "錯誤";
-    QTest::newRow("mark cleared") << "ask 545 0; type 24 1; submit 24" << "reactivated" << "markedMark24" << "答案結果";
+    QTest::newRow("marked answer") << "mode 24; type 12 上午 8 時" << "submit 12" << "answer12" << "上午8時";
+    QTest::newRow("tick") << "ask 545 0; type 24 0 9 : 0 5" << "submit 24" << "mark24" << "正確";
+    QTest::newRow("cross") << "ask 545 1 0; type 12 上午 0 9 時 0 5 分" << "submit 12" << "mark12" << "錯誤";
+    QTest::newRow("mark cleared") << "ask 545 0; type 24 1; submit 24" << "reactivated" << "mark24" << "答案結果";
     QTest::newRow("arrow") << "" << "ask 750 1 1" << "questionArrow" << "向左箭頭";
     QTest::newRow("arrow turned") << "ask 750 1 1; cancel 12" << "ask 545 0" << "questionArrow" << "向右箭頭";
     QTest::newRow("hint emptied") << "ask 545 0; type 24 1; submit 24; end close24" << "end hint" << "hint24"
@@ -343,8 +341,6 @@ void AccessibilityTest::answerPanelsAreNamedByTheirPrompt()
     } panels[] = {
         {ui.pad12, ui.prompt12, QStringLiteral("12小時制答案板")},
         {ui.pad24, ui.prompt24, QStringLiteral("24小時制答案板")},
-        {ui.markedPad12, ui.markedPrompt12, QStringLiteral("12小時制答案板")},
-        {ui.markedPad24, ui.markedPrompt24, QStringLiteral("24小時制答案板")},
     };
     for (const auto &p : panels) {
         QAccessibleInterface *iface = accessible(p.pad);
@@ -441,8 +437,6 @@ void AccessibilityTest::outOfReachCannotBePressed_data()
     QTest::newRow("ruler switch during a question") << "ask 545 0" << "rulerSwitch";
     QTest::newRow("language during a question") << "ask 545 0" << "english";
     QTest::newRow("cover while the ruler shows") << "" << "rulerCover";
-    QTest::newRow("open pad's surface while marked") << marked12 << "pad12";
-    QTest::newRow("marked pad's surface while open") << "mode 24" << "markedPad12";
 }
 
 // Where the mouse cannot reach a control, the reader cannot press it either:
@@ -492,12 +486,16 @@ void AccessibilityTest::markedPadIsRead()
     click(ui.showOnly24);
     click(ui.pad12->tile(Tile::Morning));
     act(*m_form, "submit 12");
-    QVERIFY(ui.markedPad12->isVisible());
-    QVERIFY(shown(ui.markedAnswer12));
-    QVERIFY(shown(ui.markedPrompt12));
-    QVERIFY(shown(ui.markedMark12));
-    QCOMPARE(accessible(ui.markedAnswer12)->text(QAccessible::Name), QStringLiteral("上午"));
-    QCOMPARE(accessible(ui.markedMark12)->text(QAccessible::Name), QStringLiteral("錯誤"));
+    QVERIFY(padShownMarked(ui.pad12));
+    QVERIFY(shown(ui.answer12));
+    QVERIFY(shown(ui.prompt12));
+    QVERIFY(shown(ui.mark12));
+    QCOMPARE(accessible(ui.answer12)->text(QAccessible::Name), QStringLiteral("上午"));
+    QCOMPARE(accessible(ui.mark12)->text(QAccessible::Name), QStringLiteral("錯誤"));
+    // None of its controls is listed.
+    QVERIFY(!shown(ui.submit12));
+    QVERIFY(!shown(ui.cancel12));
+    QVERIFY(!shown(ui.pad12->tile(Tile::Morning)));
 }
 
 // What the eye cannot see the reader does not list as shown: the time text
@@ -529,16 +527,15 @@ void AccessibilityTest::coveredControlsAreOutOfView()
     QVERIFY(!shown(ui.answer24));
     QVERIFY(!shown(ui.pad24));
 
-    // Marked, only the marked pad is heard.
+    // Marked, only the pad's answer and mark are heard, none of its controls.
     act(*m_form, "scroll 5; type 24 1; submit 24");
-    QVERIFY(ui.markedPad24->isVisible());
+    QVERIFY(padShownMarked(ui.pad24));
     QVERIFY(!shown(ui.time24));
-    QVERIFY(!shown(ui.answer24));
     QVERIFY(!shown(ui.submit24));
-    QVERIFY(!shown(ui.mark24));
-    QVERIFY(shown(ui.markedAnswer24));
-    QVERIFY(shown(ui.markedMark24));
-    QVERIFY(shown(ui.markedPad24));
+    QVERIFY(!shown(ui.pad24->tile(Tile::Delete)));
+    QVERIFY(shown(ui.answer24));
+    QVERIFY(shown(ui.mark24));
+    QVERIFY(shown(ui.pad24));
 
     QVERIFY(shown(ui.rulerPicture));
     QVERIFY(shown(ui.rulerScrollBar));
@@ -567,11 +564,10 @@ void AccessibilityTest::coverAndPadsArePressedAsTheMouseDoes()
 
     // A marked pad's surface reveals the time below it, as a click beside its texts does.
     act(*m_form, "mode 24; type 12 1; submit 12");
-    QVERIFY(ui.markedPad12->isVisible());
-    QVERIFY(offersPress(ui.markedPad12));
-    QVERIFY(!offersPress(ui.pad12));
-    accessible(ui.markedPad12)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!ui.markedPad12->isVisible());
+    QVERIFY(padShownMarked(ui.pad12));
+    QVERIFY(offersPress(ui.pad12));
+    accessible(ui.pad12)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!ui.pad12->isVisible());
     QVERIFY(ui.time12->isVisible());
 }
 

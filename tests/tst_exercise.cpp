@@ -26,9 +26,7 @@ struct Side
     Notation notation;
     AnswerPad *pad;
     QLabel *answer;
-    QLabel *markedAnswer;
-    QFrame *markedPad;
-    QLabel *markedMark;
+    QLabel *mark;
     QLabel *time;
     QLabel *hint;
     QAbstractButton *submit;
@@ -99,11 +97,9 @@ Side ExerciseTest::side(Notation notation) const
 {
     const Ui::MainWindow &ui = m_form->ui;
     if (notation == Notation::Twelve)
-        return {notation, ui.pad12, ui.answer12, ui.markedAnswer12, ui.markedPad12,
-                ui.markedMark12, ui.time12, ui.hint12, ui.submit12, ui.cancel12,
+        return {notation, ui.pad12, ui.answer12, ui.mark12, ui.time12, ui.hint12, ui.submit12, ui.cancel12,
                 m_form->timer(lesson::Timer::Close12)};
-    return {notation, ui.pad24, ui.answer24, ui.markedAnswer24, ui.markedPad24,
-            ui.markedMark24, ui.time24, ui.hint24, ui.submit24, ui.cancel24,
+    return {notation, ui.pad24, ui.answer24, ui.mark24, ui.time24, ui.hint24, ui.submit24, ui.cancel24,
             m_form->timer(lesson::Timer::Close24)};
 }
 
@@ -239,18 +235,17 @@ void ExerciseTest::fullCycle()
     click(s.submit);
 
     // Still covering the time text, now as the answer and its mark alone.
-    QVERIFY(s.pad->isHidden());
-    QVERIFY(s.markedPad->isVisible());
-    QCOMPARE(s.markedPad->height(), s.submit->y() - 2);
-    QCOMPARE(s.markedAnswer->text(), tiles.join(QString()));
+    QVERIFY(padShownMarked(s.pad));
+    QCOMPARE(s.pad->height(), s.submit->y() - 2);
+    QCOMPARE(s.answer->text(), tiles.join(QString()));
     QVERIFY(!s.time->isVisible());
     QVERIFY(m_form->ui.questionArrow->isHidden());
     QVERIFY(m_form->ui.rulerSwitch->isChecked() && m_form->ui.rulerSwitch->isEnabled());
     QVERIFY(m_form->ui.rulerCover->isHidden());
     QVERIFY(m_form->ui.chinese->isEnabled() && m_form->ui.english->isEnabled());
-    QCOMPARE(s.markedMark->text(), symbol(right ? 0xF0FC : 0xF0FB));
+    QCOMPARE(s.mark->text(), symbol(right ? 0xF0FC : 0xF0FB));
     const QColor mark = right ? QColor(0, 0, 255) : QColor(255, 0, 0);
-    QCOMPARE(s.markedMark->palette().color(QPalette::WindowText), mark);
+    QCOMPARE(s.mark->palette().color(QPalette::WindowText), mark);
     QCOMPARE(s.time->palette().color(QPalette::WindowText), mark);
     QVERIFY(s.hint->isHidden()); // under the marked pad, with the text
     QCOMPARE(m_form->timer(lesson::Timer::Hint)->isActive(), !right);
@@ -260,7 +255,6 @@ void ExerciseTest::fullCycle()
     fire(s.close);
     QVERIFY(!s.close->isActive());
     QVERIFY(s.pad->isHidden());
-    QVERIFY(s.markedPad->isHidden());
     QVERIFY(s.time->isVisible());
     QVERIFY(m_form->ui.askButton->isVisible());
     QCOMPARE(QApplication::focusWidget(), m_form->ui.askButton);
@@ -331,7 +325,7 @@ void ExerciseTest::emptyAnswerShowsMessageAndChangesNothing()
     QVERIFY(modal);
     // Nothing else changed: the pad is open, the question still locked.
     QVERIFY(f.ui.pad24->isVisible());
-    QVERIFY(f.ui.markedPad24->isHidden());
+    QVERIFY(!padShownMarked(f.ui.pad24));
     QCOMPARE(f.ui.mark24->text(), QString());
     QCOMPARE(!f.ui.rulerSwitch->isEnabled(), rulerLocked);
     QVERIFY(!f.ui.chinese->isEnabled());
@@ -351,7 +345,7 @@ void ExerciseTest::emptyAnswerShowsMessageAndChangesNothing()
     QTest::qWait(10);
     QCOMPARE(f.lesson().pad(Notation::TwentyFour).mark, lesson::Mark::Cross);
     QCOMPARE(f.ui.mark24->text(), symbol(0xF0FB));
-    QCOMPARE(f.ui.markedMark24->text(), symbol(0xF0FB));
+    QCOMPARE(f.ui.mark24->text(), symbol(0xF0FB));
 }
 
 void ExerciseTest::questionDrawsInOrderAndLocksTheWindow_data()
@@ -416,8 +410,8 @@ void ExerciseTest::questionStartsClean()
     QCOMPARE(f.ui.answer12->text(), QStringLiteral("9"));
 
     ask({545, 1, 0}); // the same minute as before
-    QVERIFY(f.ui.markedPad12->isHidden());
-    QVERIFY(f.ui.markedPad24->isHidden());
+    QVERIFY(!padShownMarked(f.ui.pad12));
+    QVERIFY(!padShownMarked(f.ui.pad24));
     QCOMPARE(f.ui.answer12->text(), QStringLiteral("?"));
     QCOMPARE(f.ui.answer24->text(), QStringLiteral("?"));
     QCOMPARE(f.ui.mark12->text(), QString());
@@ -554,8 +548,8 @@ void ExerciseTest::stateTable()
         QVERIFY(QApplication::focusWidget() != f.ui.askButton);
     }
     if (state == State::Marked) {
-        QVERIFY(f.ui.markedPad12->isVisible());
-        QCOMPARE(f.ui.markedMark12->text(), symbol(0xF0FC));
+        QVERIFY(padShownMarked(f.ui.pad12));
+        QCOMPARE(f.ui.mark12->text(), symbol(0xF0FC));
     }
 }
 

@@ -143,7 +143,7 @@ void KeyboardTest::openPad(AnswerPad *pad)
     const bool twelve = pad == m_form->ui.pad12;
     click(twelve ? m_form->ui.showOnly24 : m_form->ui.showOnly12);
     QVERIFY(pad->isVisible());
-    QVERIFY(!(twelve ? m_form->ui.markedPad12 : m_form->ui.markedPad24)->isVisible());
+    QVERIFY(!pad->isMarked());
 }
 
 void KeyboardTest::focusOn(const QString &where, AnswerPad *pad)
@@ -205,7 +205,7 @@ void KeyboardTest::focusStaysWithTheWindow()
         click(tile(f.ui.pad24, "1"));
         f.ui.submit24->setFocus(Qt::TabFocusReason);
         type(Qt::Key_Space);
-        QVERIFY(f.ui.markedPad24->isVisible());
+        QVERIFY(padShownMarked(f.ui.pad24));
         // The marked pad has no buttons in reach: Space cannot mark it twice.
         QVERIFY(!f.ui.submit24->isVisible());
     }
@@ -516,16 +516,16 @@ void KeyboardTest::submitAndCancelFromAnywhere()
     } else {
         QCOMPARE(okays.count(), 1);
         QCOMPARE(cancels.count(), 0);
-        QVERIFY((left ? f.ui.markedPad12 : f.ui.markedPad24)->isVisible());
-        QCOMPARE((left ? f.ui.markedPad12 : f.ui.markedPad24)->height(), okay->y() - 2);
-        QCOMPARE((left ? f.ui.markedMark12 : f.ui.markedMark24)->text(), fonts::symbolText(QString(QChar(0xF0FB))));
+        QVERIFY(padShownMarked(left ? f.ui.pad12 : f.ui.pad24));
+        QCOMPARE((left ? f.ui.pad12 : f.ui.pad24)->height(), okay->y() - 2);
+        QCOMPARE((left ? f.ui.mark12 : f.ui.mark24)->text(), fonts::symbolText(QString(QChar(0xF0FB))));
         // Marked: the keys no longer reach the pad, nor mark it again.
         type(charPress('2'));
         type(Qt::Key_Backspace);
         type(key);
         QCOMPARE(okays.count(), 1);
         QCOMPARE(answer->text(), QStringLiteral("1"));
-        QCOMPARE((left ? f.ui.markedAnswer12 : f.ui.markedAnswer24)->text(), QStringLiteral("1"));
+        QCOMPARE((left ? f.ui.answer12 : f.ui.answer24)->text(), QStringLiteral("1"));
     }
     QVERIFY(f.isVisible());
 }
@@ -543,7 +543,7 @@ void KeyboardTest::emptyAnswerByReturnShowsTheMessage()
     type(Qt::Key_Return);
     QCOMPARE(text, QStringLiteral("錯誤：未輸入足夠資料"));
     QVERIFY(m_form->ui.pad24->isVisible());
-    QVERIFY(m_form->ui.markedPad24->isHidden());
+    QVERIFY(!m_form->ui.pad24->isMarked());
     QVERIFY(!m_form->timer(lesson::Timer::Close24)->isActive());
 }
 
@@ -565,10 +565,10 @@ void KeyboardTest::keysWithNoPadInView()
         openPad(f.ui.pad24);
         click(tile(f.ui.pad24, "3"));
         click(f.ui.submit24);
-        QVERIFY(f.ui.markedPad24->isVisible());
+        QVERIFY(padShownMarked(f.ui.pad24));
         if (state == "reopened") {
             act(f, "scroll 30"); // a redisplay opens the mode's pad again
-            QVERIFY(f.ui.markedPad24->isVisible());
+            QVERIFY(padShownMarked(f.ui.pad24));
         }
     }
     const QString before12 = f.ui.answer12->text(), before24 = f.ui.answer24->text();

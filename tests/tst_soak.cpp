@@ -65,14 +65,11 @@ private:
         const char *name;
         Notation notation;
         AnswerPad *pad;
-        ClickFrame *markedPad;
         QLabel *time;
         QLabel *hint;
         ListenCard *card;
         QLabel *answer;
-        QLabel *markedAnswer;
         QLabel *mark;
-        QLabel *markedMark;
         QAbstractButton *speak;
     };
 
@@ -279,22 +276,20 @@ void SoakTest::checkSide(const Side &s, const QByteArray &where)
     const lesson::Pad &pad = m_form->lesson().pad(s.notation);
     const QByteArray at = where + " (" + s.name + "-hour side, pad " + lessonscript::name(pad.phase()) + ")";
     const bool card = m_form->lesson().card() == s.notation;
-    QVERIFY2(int(s.time->isVisible()) + int(s.card->isVisible()) + int(s.pad->isVisible())
-                 + int(s.markedPad->isVisible()) == 1, at);
+    QVERIFY2(int(s.time->isVisible()) + int(s.card->isVisible()) + int(s.pad->isVisible()) == 1, at);
     QVERIFY2(s.time->isVisible() == (!pad.open && !card), at);
     // A listening question's card covers the time it gives, never a pad.
     QVERIFY2(s.card->isVisible() == card && !(card && pad.open), at);
-    QVERIFY2(s.pad->isVisible() == (pad.open && !pad.cutOff), at);
-    QVERIFY2(s.markedPad->isVisible() == (pad.open && pad.cutOff), at);
-    // Keys typed in the window go to the pad in view, and only to it.
-    QVERIFY2(s.pad->takesKeys() == s.pad->isVisible(), at);
+    QVERIFY2(s.pad->isVisible() == pad.open, at);
+    QVERIFY2(!pad.open || s.pad->isMarked() == pad.cutOff, at);
+    // Keys typed in the window go to the pad open in view, and only to it.
+    QVERIFY2(s.pad->takesKeys() == (s.pad->isVisible() && !s.pad->isMarked()), at);
     // The hint shows under the text in view.
     QVERIFY2(s.hint->isVisible() == (!pad.open && !card && pad.hintShown), at);
-    // Both pages of the pad show the same answer and mark.
+    // The pad, open or marked, shows the lesson's answer and mark.
     const QString answer = QString::fromStdString(pad.answer);
-    QVERIFY2(!answer.isEmpty() && s.answer->text() == answer && s.markedAnswer->text() == answer, at);
+    QVERIFY2(!answer.isEmpty() && s.answer->text() == answer, at);
     QVERIFY2(s.mark->text().isEmpty() == (pad.mark == lesson::Mark::None), at);
-    QVERIFY2(s.markedMark->text() == s.mark->text(), at);
     QVERIFY2(s.time->text() == QString::fromStdString(m_form->lesson().text(s.notation)), at);
     // A time covered by its pad cannot be said.
     QVERIFY2(s.speak->isEnabled() == !pad.open, at);
@@ -370,10 +365,9 @@ void SoakTest::randomLesson()
     m_speaker = new SilentSpeaker(m_form.get());
     m_form->setSpeaker(m_speaker);
     const Ui::MainWindow &ui = m_form->ui;
-    m_sides = {{"12", Notation::Twelve, ui.pad12, ui.markedPad12, ui.time12, ui.hint12, ui.card12,
-                ui.answer12, ui.markedAnswer12, ui.mark12, ui.markedMark12, ui.speak12},
-               {"24", Notation::TwentyFour, ui.pad24, ui.markedPad24, ui.time24,
-                ui.hint24, ui.card24, ui.answer24, ui.markedAnswer24, ui.mark24, ui.markedMark24, ui.speak24}};
+    m_sides = {{"12", Notation::Twelve, ui.pad12, ui.time12, ui.hint12, ui.card12, ui.answer12, ui.mark12, ui.speak12},
+               {"24", Notation::TwentyFour, ui.pad24, ui.time24, ui.hint24, ui.card24, ui.answer24, ui.mark24,
+                ui.speak24}};
 
     // Message boxes, and the scroll bar's context menu, are closed as they appear.
     QTimer closer;

@@ -148,14 +148,14 @@ void StartupTest::withheldActivationStillShowsThePreparedWindow()
 
     // A marked answer on each pad, the ruler at 10:00.
     act(form, "scroll 600; mode 24; type 12 1; submit 12; mode 12; type 24 1; submit 24");
-    QVERIFY(!form.ui.markedMark12->text().isEmpty());
-    QVERIFY(!form.ui.markedMark24->text().isEmpty());
+    QVERIFY(!form.ui.mark12->text().isEmpty());
+    QVERIFY(!form.ui.mark24->text().isEmpty());
     const QString shown12 = form.ui.time12->text(), shown24 = form.ui.time24->text();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QVERIFY(form.ui.markedMark12->text().isEmpty());
-    QVERIFY(form.ui.markedMark24->text().isEmpty());
-    QVERIFY(form.ui.markedPad24->isVisible());
+    QVERIFY(form.ui.mark12->text().isEmpty());
+    QVERIFY(form.ui.mark24->text().isEmpty());
+    QVERIFY(padShownMarked(form.ui.pad24));
     QCOMPARE(form.ui.rulerScrollBar->value(), 600);
     QCOMPARE(form.ui.time12->text(), shown12);
     QCOMPARE(form.ui.time24->text(), shown24);

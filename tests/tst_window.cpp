@@ -76,36 +76,30 @@ QString viewFacts(MainWindow &w)
     const Ui::MainWindow &ui = w.ui;
     QStringList facts;
     const auto add = [&](const QString &key, const QString &value) { facts << key + '=' + value; };
-    struct SideView
+    struct Side
     {
         const char *n;
         QLabel *time, *hint;
         AnswerPad *pad;
-        QWidget *markedPage;
-        QLabel *answer, *mark, *markedAnswer, *markedMark;
+        QAbstractButton *submit;
+        QLabel *answer, *mark;
     };
-    const SideView sides[] = {
-        {"12", ui.time12, ui.hint12, ui.pad12, ui.markedPad12, ui.answer12, ui.mark12,
-         ui.markedAnswer12, ui.markedMark12},
-        {"24", ui.time24, ui.hint24, ui.pad24, ui.markedPad24, ui.answer24, ui.mark24,
-         ui.markedAnswer24, ui.markedMark24}};
-    for (const SideView &s : sides) {
+    const Side sides[] = {{"12", ui.time12, ui.hint12, ui.pad12, ui.submit12, ui.answer12, ui.mark12},
+                          {"24", ui.time24, ui.hint24, ui.pad24, ui.submit24, ui.answer24, ui.mark24}};
+    for (const Side &s : sides) {
         const QString n = QLatin1String(s.n);
-        const QString page = pageShown({{s.time, "text"}, {s.pad, "pad"}, {s.markedPage, "marked"}});
+        QString page = pageShown({{s.time, "text"}, {s.pad, "pad"}});
+        if (page == "pad" && !s.submit->isVisible())
+            page = "marked"; // cut off, with none of its controls left
         add("slot" + n, page);
         add("time" + n, s.time->text());
         add("colour" + n, textColour(s.time));
         add("size" + n, QString::number(s.time->font().pixelSize()));
         add("hint" + n, !s.hint->isVisible() ? "hidden" : s.hint->text().isEmpty() ? "empty" : s.hint->text());
-        // The answer and mark on the page in view; the open and the marked
-        // page always agree.
+        // The answer and mark on the pad in view, open or marked.
         const bool onPad = page == "pad" || page == "marked";
-        add("answer" + n, !onPad ? QStringLiteral("-")
-                          : s.answer->text() == s.markedAnswer->text() ? s.answer->text()
-                                                                       : "differ(" + s.markedAnswer->text() + ")");
-        add("mark" + n, !onPad ? QStringLiteral("-")
-                        : markShown(s.mark) == markShown(s.markedMark) ? markShown(s.mark)
-                                                                       : "differ(" + markShown(s.markedMark) + ")");
+        add("answer" + n, onPad ? s.answer->text() : QStringLiteral("-"));
+        add("mark" + n, onPad ? markShown(s.mark) : QStringLiteral("-"));
     }
     add("ruler", pageShown({{ui.rulerPanel, "page"}, {ui.rulerCover, "cover"}}));
     add("switch", ui.rulerSwitch->isChecked() ? "on" : "off");
@@ -224,7 +218,7 @@ void WindowTest::fontsAreInLayoutPixels_data()
              {"time24", 85}, {"heading12", 48}, {"rulerHeading24", 24}, {"hint12", 24}, {"teacherVersion", 32},
              {"credit", 24}, {"title", 24}, {"chinese", 24}, {"showOnly12", 24}, {"rulerSwitch", 24},
              {"askButton", 32}, {"quitButton", 32}, {"submit24", 24}, {"prompt12", 24}, {"answer24", 48},
-             {"markedAnswer12", 48}, {"mark12", 48}, {"questionArrow", 128}, {"scrollBanner", 24}})
+             {"mark12", 48}, {"questionArrow", 128}, {"scrollBanner", 24}})
         QTest::newRow(control) << QString::fromLatin1(control) << pixels;
 }
 
@@ -257,7 +251,7 @@ void WindowTest::everyControlHasAnAccessibleName()
     QCOMPARE(readName(form->ui.pad24->tile(exercise::Tile::Delete)), QStringLiteral("DEL"));
     QCOMPARE(readName(form->ui.mark12), QStringLiteral("答案結果"));
     act(*form, "ask 545 0; type 24 0 9 : 0 5; submit 24");
-    QCOMPARE(readName(form->ui.markedMark24), QStringLiteral("正確"));
+    QCOMPARE(readName(form->ui.mark24), QStringLiteral("正確"));
     act(*form, "ask 750 1 1");
     QCOMPARE(readName(form->ui.questionArrow), QStringLiteral("向左箭頭"));
 }
@@ -272,7 +266,6 @@ void WindowTest::formBeforeShowing()
     QCOMPARE(form.ui.time12->text(), QStringLiteral("上午12時0分"));
     QCOMPARE(form.ui.time24->text(), QStringLiteral("00:00"));
     for (QWidget *hidden : std::initializer_list<QWidget *>{form.ui.questionArrow, form.ui.pad12, form.ui.pad24,
-                                                            form.ui.markedPad12, form.ui.markedPad24,
                                                             form.ui.askButton, form.ui.rulerCover})
         QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
     QVERIFY(!form.ui.scrollBanner->isHidden());
@@ -292,7 +285,7 @@ void WindowTest::startUpState()
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{
              form->ui.questionArrow, form->ui.hint12, form->ui.hint24, form->ui.rulerCover,
-             form->ui.pad12, form->ui.pad24, form->ui.markedPad12, form->ui.markedPad24, form->ui.askButton})
+             form->ui.pad12, form->ui.pad24, form->ui.askButton})
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
     for (QWidget *shown : std::initializer_list<QWidget *>{
              form->ui.time12, form->ui.time24, form->ui.rulerPicture, form->ui.pointer, form->ui.scrollBanner})
@@ -334,6 +327,7 @@ void WindowTest::placesInTheWindow_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("script"); // the lesson's steps before
     const std::pair<const char *, QRect> places[] = {
         {"titleBar", {0, 0, 1280, 33}},
         {"leftLine", {0, 33, 1, 866}},           {"rightLine", {1279, 33, 1, 866}},
@@ -342,21 +336,29 @@ void WindowTest::placesInTheWindow_data()
         {"chinese", {82, 224, 113, 41}},         {"english", {266, 224, 113, 41}},
         {"time12", {42, 361, 389, 96}},          {"time24", {881, 361, 313, 96}},
         {"pad12", {40, 340, 397, 410}},          {"pad24", {852, 340, 397, 410}},
-        {"markedPad12", {40, 340, 397, 184}},    {"markedPad24", {852, 340, 397, 192}},
         {"rulerFrame", {486, 160, 341, 683}},    {"rulerPanel", {488, 162, 337, 679}},
         {"rulerScrollBar", {807, 163, 17, 677}}, {"rulerCover", {466, 120, 375, 730}},
         {"questionArrow", {488, 363, 322, 168}}, {"scrollBanner", {338, 581, 603, 41}},
         {"askButton", {877, 809, 212, 64}},      {"quitButton", {1112, 809, 141, 64}},
     };
     for (const auto &[name, place] : places)
-        QTest::newRow(name) << QString::fromLatin1(name) << place;
+        QTest::newRow(name) << QString::fromLatin1(name) << place << QString();
+    // A marked pad is cut off at the top of its buttons, its face with it.
+    QTest::newRow("pad12 marked") << QStringLiteral("pad12") << QRect(40, 340, 397, 184) << QStringLiteral("mode 24; type 12 1; submit 12");
+    QTest::newRow("padFace12 marked") << QStringLiteral("padFace12") << QRect(40, 340, 397, 184) << QStringLiteral("mode 24; type 12 1; submit 12");
+    QTest::newRow("pad24 marked") << QStringLiteral("pad24") << QRect(852, 340, 397, 192) << QStringLiteral("mode 12; type 24 1; submit 24");
+    QTest::newRow("pad24 marked, then open again")
+        << QStringLiteral("pad24") << QRect(852, 340, 397, 410) << QStringLiteral("mode 12; type 24 1; submit 24; end close24; ask 545 0");
 }
 
 void WindowTest::placesInTheWindow()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
+    QFETCH(QString, script);
     MainWindow form;
+    if (!script.isEmpty())
+        act(form, script);
     auto *w = form.findChild<QWidget *>(name);
     QVERIFY(w);
     QCOMPARE(inWindow(w), place);
@@ -506,16 +508,17 @@ void WindowTest::furtherActivationOnlyClearsMarks()
         QTest::keyClick(form.get(), Qt::Key_Return);
     }
     const QString cross = fonts::symbolText(QString(QChar(0xF0FB)));
-    QCOMPARE(form->ui.markedMark12->text(), cross);
-    QCOMPARE(form->ui.markedMark24->text(), cross);
-    QVERIFY(form->ui.markedMark24->isVisible());
+    QCOMPARE(form->ui.mark12->text(), cross);
+    QCOMPARE(form->ui.mark24->text(), cross);
+    QVERIFY(form->ui.mark24->isVisible());
     const QRect box = form->ui.pointer->geometry();
 
     QWidget other;
     focusElsewhereAndBack(*form, other);
-    QCOMPARE(form->ui.markedMark12->text(), QString());
-    QCOMPARE(form->ui.markedMark24->text(), QString());
-    QVERIFY(form->ui.markedPad24->isVisible()); // the marked pad stays
+    QCOMPARE(form->ui.mark12->text(), QString());
+    QCOMPARE(form->ui.mark24->text(), QString());
+    QVERIFY(form->ui.pad24->isVisible()); // the marked pad stays
+    QVERIFY(!form->ui.submit24->isVisible());
     QCOMPARE(form->ui.time24->palette().color(QPalette::WindowText), QColor(Qt::red)); // the answer's colour stays
     QCOMPARE(form->lesson().minute(), 300);
     QCOMPARE(form->ui.pointer->geometry(), box);
@@ -525,7 +528,7 @@ void WindowTest::furtherActivationOnlyClearsMarks()
 void WindowTest::activationComesFromOwnWindowsOnly()
 {
     auto form = showForm();
-    QLabel *mark = form->ui.markedMark24;
+    QLabel *mark = form->ui.mark24;
     // Another window of the program takes the focus; coming back activates.
     act(*form, "ask 545 0; type 24 1; submit 24");
     QVERIFY(!mark->text().isEmpty());
