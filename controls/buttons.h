@@ -5,12 +5,11 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
-// Qt's buttons and scroll bar, each with what the window needs beyond Qt's
-// own: a control that is hidden or disabled while it has the keyboard focus
-// leaves the focus with the window (keyfocus.h). Their looks, texts and
-// signals are Qt's.
+// Qt's buttons, each with what the window needs beyond Qt's own: a control
+// that is hidden or disabled while it has the keyboard focus leaves the
+// focus with the window (keyfocus.h). Their looks, texts and signals are
+// Qt's.
 
 // Pressed by a click, and when focused by Space or Return/Enter (Qt's push
 // button takes Return only as a dialog's default button).
@@ -47,15 +46,4 @@ class CheckBox : public keyfocus::Keeper<QCheckBox>
 
 public:
     using Keeper::Keeper;
-};
-
-// The ruler's scroll bar: vertical, arrow and page steps of 1, in a plain
-// style that draws it quickly (it repaints on every step of the ruler). Its
-// thumb is never shorter than the bar is wide, whatever the range.
-class RulerScrollBar : public keyfocus::Keeper<QScrollBar>
-{
-    Q_OBJECT
-
-public:
-    explicit RulerScrollBar(QWidget *parent = nullptr);
 };

@@ -9,6 +9,7 @@
 #include "messagebox.h"
 #include "padtile.h"
 #include "picture.h"
+#include "rulerscrollbar.h"
 #include "taps.h"
 
 #include <QApplication>
