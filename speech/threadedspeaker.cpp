@@ -2,13 +2,16 @@
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <cstdio>
+#include <cstdlib>
 
 namespace speech {
 
-ThreadedSpeaker::ThreadedSpeaker(Engine *engine, QObject *parent)
+ThreadedSpeaker::ThreadedSpeaker(Engine *engine, QObject *parent, std::chrono::milliseconds stopWait)
     : Speaker(parent)
     , m_thread(new QThread)
     , m_engine(engine)
+    , m_stopWait(stopWait)
 {
     m_thread->setObjectName(QStringLiteral("speech"));
     m_engine->moveToThread(m_thread);
@@ -29,11 +32,17 @@ ThreadedSpeaker::~ThreadedSpeaker()
     }
     // The engine stops speaking as it goes, with its thread.
     m_thread->quit();
-    if (m_thread->wait(QDeadlineTimer(3000)))
+    if (m_thread->wait(QDeadlineTimer(m_stopWait.count()))) {
         delete m_thread;
-    // Otherwise the engine is stuck starting (a speech server that never
-    // answers): the program does not wait for it, and its thread ends with
-    // the process.
+        return;
+    }
+    // The engine is stuck starting (a speech server that never answers), and
+    // a thread cannot be stopped from outside. The speaker goes only as the
+    // program ends: it ends here, at once, rather than wait without end or
+    // tear down the libraries that thread is still inside and crash on the
+    // way out.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 void ThreadedSpeaker::start()

@@ -3,6 +3,7 @@
 #include "speaker.h"
 
 #include <array>
+#include <chrono>
 
 class QThread;
 
@@ -50,8 +51,9 @@ protected:
 class ThreadedSpeaker : public Speaker
 {
 public:
-    // Takes `engine`, which starts with the thread, when asked to.
-    ThreadedSpeaker(Engine *engine, QObject *parent);
+    // Takes `engine`, which starts with the thread, when asked to. Going, it
+    // waits for the thread up to `stopWait`.
+    ThreadedSpeaker(Engine *engine, QObject *parent, std::chrono::milliseconds stopWait = std::chrono::seconds(3));
     ~ThreadedSpeaker() override;
 
     void start() override;
@@ -62,6 +64,7 @@ public:
 private:
     QThread *m_thread;
     Engine *m_engine;
+    std::chrono::milliseconds m_stopWait;
     std::array<QString, 2> m_missing;
     bool m_started = false;
 };
