@@ -79,6 +79,9 @@ WorksheetDialog::WorksheetDialog(QWidget *parent)
     fill(ui.minutesBox, {{QStringLiteral("整點"), QStringLiteral("hour")},
                          {QStringLiteral("每5分鐘"), QStringLiteral("5")},
                          {QStringLiteral("任何分鐘"), QStringLiteral("any")}});
+    // The size its choices and texts ask for here: the form's is the one
+    // Qt Designer had.
+    adjustSize();
     setAccessibleName(windowTitle());
     load();
     const auto redraw = [this] { m_seed = std::random_device{}(); };
