@@ -19,4 +19,5 @@ inline void restoreDevFull()
         return;
     QFile::remove(QStringLiteral("/dev/full"));
     ::mknod("/dev/full", S_IFCHR | 0666, makedev(1, 7));
+    ::chmod("/dev/full", 0666); // mknod's mode goes through the umask
 }
