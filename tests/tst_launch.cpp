@@ -43,8 +43,18 @@ void LaunchTest::noPlaceholderFrameFromLaunch()
     env.remove("QT_SCALE_FACTOR");
 
     int clean = 0;
+    QImage previous; // the last launch's window, as it was last seen
     for (int launch = 1; launch <= launches; ++launch) {
-        const QImage empty = grab();
+        // The X server takes the last launch's window off the screen a
+        // moment after its process has gone: until then the screen would
+        // already look like the new window.
+        QElapsedTimer gone;
+        gone.start();
+        QImage empty = grab();
+        while (!previous.isNull() && empty == previous && gone.elapsed() < 5000) {
+            QTest::qWait(10);
+            empty = grab();
+        }
         QProcess app;
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -73,6 +83,7 @@ void LaunchTest::noPlaceholderFrameFromLaunch()
         QVERIFY2(!frames.isEmpty(), "the window never showed");
 
         const QImage prepared = frames.last().second;
+        previous = prepared;
         QStringList faults;
         qint64 firstPainted = -1;
         for (const auto &[at, frame] : std::as_const(frames)) {
