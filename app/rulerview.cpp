@@ -68,12 +68,17 @@ void RulerView::render(const lesson::Lesson &l)
         m_parts.toggle->setChecked(l.rulerShown());
     }
     m_parts.toggle->setEnabled(!l.questionLocks());
-    std::vector<QWidget *> ruler = m_parts.around;
-    ruler.push_back(m_parts.panel);
-    if (l.rulerShown())
-        inplace::show(ruler, {m_parts.cover});
-    else
-        inplace::show({m_parts.cover}, ruler);
+    if (l.rulerShown()) {
+        inplace::hide(m_parts.cover);
+        for (QWidget *w : m_parts.around)
+            inplace::show(w);
+        inplace::show(m_parts.panel);
+    } else {
+        for (QWidget *w : m_parts.around)
+            inplace::hide(w);
+        inplace::hide(m_parts.panel);
+        inplace::show(m_parts.cover);
+    }
     m_parts.banner->setHidden(!l.bannerShown());
 }
 

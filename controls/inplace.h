@@ -1,23 +1,30 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
+#include <initializer_list>
 
+// What the lesson puts in one place is shown, the rest hidden and disabled
+// too: a screen reader, which still sees hidden controls, cannot press them.
 namespace inplace {
 
-// Shows what the lesson puts in one place and hides what it does not, which
-// is disabled too: a screen reader, which still sees hidden controls, cannot
-// press them.
-inline void show(const std::vector<QWidget *> &shown, const std::vector<QWidget *> &hidden)
+inline void hide(QWidget *w)
 {
-    for (QWidget *w : hidden) {
-        w->hide();
-        w->setEnabled(false);
-    }
-    for (QWidget *w : shown) {
-        w->setEnabled(true);
-        w->show();
-    }
+    w->hide();
+    w->setEnabled(false);
+}
+
+inline void show(QWidget *w)
+{
+    w->setEnabled(true);
+    w->show();
+}
+
+inline void show(std::initializer_list<QWidget *> shown, std::initializer_list<QWidget *> hidden)
+{
+    for (QWidget *w : hidden)
+        hide(w);
+    for (QWidget *w : shown)
+        show(w);
 }
 
 } // namespace inplace
