@@ -1,14 +1,19 @@
 // Speaking through SAPI, Windows' own speech, with one of the voices
 // installed for each language (Windows 10 and 11 bring zh-TW and English
-// ones). SAPI speaks asynchronously: a request returns at once.
+// ones). SAPI speaks asynchronously: a request returns at once, and the
+// voice says when a text starts and ends through an event object, which a
+// QWinEventNotifier watches on the speech thread.
 #include "threadedspeaker.h"
 #include "voicechoice.h"
+
+#include <QWinEventNotifier>
 
 #include <windows.h>
 #include <sapi.h>
 #include <sphelper.h>
 #include <wrl/client.h>
 #include <array>
+#include <optional>
 #include <vector>
 
 using Microsoft::WRL::ComPtr;
@@ -44,6 +49,8 @@ public:
     ~SapiEngine() override
     {
         stop();
+        // The notifier waits on the voice's event object: it goes first.
+        delete m_notifier;
         m_voices = {};
         m_tokens.clear();
         m_voice.Reset();
@@ -72,6 +79,7 @@ public:
             if (const qsizetype chosen = speech::chooseVoice(infos, language); chosen >= 0)
                 m_voices[speech::indexOf(language)] = m_tokens[chosen];
         }
+        watchSpeaking();
         voicesChosen(m_voices[0].Get() != nullptr, m_voices[1].Get() != nullptr);
     }
 
@@ -96,7 +104,60 @@ public:
     }
 
 private:
+    // Asks the voice for the start and end of each text it speaks.
+    void watchSpeaking()
+    {
+        const ULONGLONG streams = SPFEI(SPEI_START_INPUT_STREAM) | SPFEI(SPEI_END_INPUT_STREAM);
+        if (FAILED(m_voice->SetInterest(streams, streams)) || FAILED(m_voice->SetNotifyWin32Event()))
+            return;
+        if (const HANDLE event = m_voice->GetNotifyEventHandle()) {
+            m_notifier = new QWinEventNotifier(event, this);
+            connect(m_notifier, &QWinEventNotifier::activated, this, &SapiEngine::takeEvents);
+        }
+    }
+
+    // Takes the voice's queued events; the last start or end says whether
+    // it is speaking now.
+    void takeEvents()
+    {
+        std::optional<bool> speaking;
+        SPEVENT event = {};
+        ULONG fetched = 0;
+        while (m_voice->GetEvents(1, &event, &fetched) == S_OK && fetched == 1) {
+            if (event.eEventId == SPEI_START_INPUT_STREAM)
+                speaking = true;
+            else if (event.eEventId == SPEI_END_INPUT_STREAM)
+                speaking = false;
+            release(event);
+        }
+        if (speaking && *speaking != m_speaking) {
+            m_speaking = *speaking;
+            emit speakingChanged(m_speaking);
+        }
+    }
+
+    // An event's parameter is the taker's to free, by its type.
+    static void release(SPEVENT &event)
+    {
+        switch (event.elParamType) {
+        case SPET_LPARAM_IS_TOKEN:
+        case SPET_LPARAM_IS_OBJECT:
+            if (event.lParam)
+                reinterpret_cast<IUnknown *>(event.lParam)->Release();
+            break;
+        case SPET_LPARAM_IS_POINTER:
+        case SPET_LPARAM_IS_STRING:
+            CoTaskMemFree(reinterpret_cast<void *>(event.lParam));
+            break;
+        default:
+            break;
+        }
+        event = {};
+    }
+
     bool m_comReady = false;
+    bool m_speaking = false;
+    QWinEventNotifier *m_notifier = nullptr;
     ComPtr<ISpVoice> m_voice;
     std::vector<ComPtr<ISpObjectToken>> m_tokens;
     std::array<ComPtr<ISpObjectToken>, 2> m_voices;
