@@ -14,6 +14,7 @@
 #include "listencard.h"
 #include "listening.h"
 #include "messagebox.h"
+#include "modal.h"
 #include "padkeys.h"
 #include "symbollabel.h"
 #include "sideview.h"
@@ -155,8 +156,7 @@ void MainWindow::connectControls()
 
 void MainWindow::openWorksheet()
 {
-    WorksheetDialog dialog(this);
-    dialog.exec();
+    modal::show(new WorksheetDialog(this));
 }
 
 void MainWindow::placeOnScreen()

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace scaling {
@@ -37,6 +38,17 @@ double applyFor(const options::Scale &scale)
     const double factor = screen ? factorFor(scale, screen->availableGeometry().size()) : 1;
     apply(factor);
     return factor;
+}
+
+void refit(QWidget *window, const options::Scale &scale)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    // The screen's size before the program's own factor.
+    apply(factorFor(scale, QSizeF(screen->availableGeometry().size()) * globalscale::current()));
+    window->move(layout::windowPlace(screen->geometry(), screen->virtualGeometry().topLeft()));
+    window->update();
 }
 
 } // namespace scaling

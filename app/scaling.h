@@ -8,6 +8,7 @@
 #include <QSizeF>
 
 class QScreen;
+class QWidget;
 
 namespace scaling {
 
@@ -23,5 +24,9 @@ void apply(double factor);
 
 // Takes the factor for the primary screen and applies it. Returns the factor.
 double applyFor(const options::Scale &scale);
+
+// Takes the factor for `window`'s screen as it is now, applies it and places
+// the window again: for a screen that changed size under it.
+void refit(QWidget *window, const options::Scale &scale);
 
 } // namespace scaling

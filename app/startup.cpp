@@ -1,7 +1,10 @@
 #include "startup.h"
 
+#include "background.h"
 #include "fonts.h"
 #include "layout.h"
+#include "page.h"
+#include "viewport.h"
 #include "platform.h"
 #include "scaling.h"
 #include "mainwindow.h"
@@ -67,17 +70,19 @@ std::unique_ptr<MainWindow> Startup::showWindow()
 
     // The ruler's day is drawn on a thread of its own while the window is built.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    std::future<QImage> day = std::async(std::launch::async, MainWindow::drawDay, screen ? screen->devicePixelRatio() : 1.0);
+    std::future<QImage> day = background::start(MainWindow::drawDay, screen ? screen->devicePixelRatio() : 1.0);
     auto form = std::make_unique<MainWindow>();
     form->setDrawnDay(std::move(day));
     Speaker *speaker = speech::makeSpeaker(form.get());
     form->setSpeaker(speaker);
     form->placeOnScreen();
+    viewport::onResize(form.get(), [window = form.get(), scale = m_scale] { scaling::refit(window, scale); });
     form->show();
     form->activateWindow();
     // Decoding the icon, and starting the speech engine, wait until the
     // first frame is on screen.
     afterFirstFrame(form.get(), [speaker] {
+        page::windowShown();
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/timeruler/icons/icon-256.png")));
         speaker->start();
     });

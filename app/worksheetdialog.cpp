@@ -1,5 +1,6 @@
 #include "worksheetdialog.h"
 
+#include "download.h"
 #include "fonts.h"
 #include "formfonts.h"
 #include "messagebox.h"
@@ -159,6 +160,14 @@ bool WorksheetDialog::savePdf(const QString &path)
 
 void WorksheetDialog::saveWithDialog()
 {
+    if (download::ByBrowser) {
+        const QByteArray pdf = worksheet::pdf(sheet());
+        if (pdf.isEmpty())
+            showMessage(this, QStringLiteral("錯誤：學習單未能存成 PDF"));
+        else
+            download::offer(pdf, QStringLiteral("學習單.pdf"));
+        return;
+    }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("存成 PDF"),
                                                       folder + QStringLiteral("/學習單.pdf"),

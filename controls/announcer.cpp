@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "liveregion.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
@@ -38,7 +40,7 @@ Announcer::Announcer(QWidget *window)
 
 bool Announcer::listening()
 {
-    return QAccessible::isActive();
+    return QAccessible::isActive() || liveregion::present();
 }
 
 void Announcer::announce(const QString &sentence)
@@ -57,6 +59,7 @@ void Announcer::flush()
     const QString sentence = std::exchange(m_pending, QString());
     if (sentence.isEmpty() || !m_window)
         return;
+    liveregion::say(sentence);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(m_window->window(), sentence);
     QAccessible::updateAccessibility(&event);

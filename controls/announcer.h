@@ -14,7 +14,8 @@ class QWidget;
 // changes it made: a reader speaks the control that took the focus first,
 // then the sentence. Nothing happens while no reader listens.
 //
-// Qt 6.8 and later send Qt's announcement event. Earlier Qt has none, and
+// In the browser the sentence goes to the page's live region as well
+// (liveregion.h). Qt 6.8 and later send Qt's announcement event. Earlier Qt has none, and
 // sends a changed name or description to the reader without its text: the
 // sentence is shown instead as a notification in a status line of the
 // window, which draws nothing and takes no input, and which a reader speaks

@@ -24,8 +24,13 @@ double userFactor()
 
 void set(double factor)
 {
-    if (factor != 1)
+    if (factor != current())
         QHighDpiScaling::setGlobalFactor(userFactor() * factor);
+}
+
+double current()
+{
+    return QHighDpiScaling::factor(static_cast<const QScreen *>(nullptr)) / userFactor();
 }
 
 } // namespace globalscale

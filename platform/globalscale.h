@@ -7,4 +7,7 @@ namespace globalscale {
 // application exists and before any window is made.
 void set(double factor);
 
+// The factor set, without the user's QT_SCALE_FACTOR.
+double current();
+
 } // namespace globalscale

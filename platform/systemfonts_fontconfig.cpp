@@ -17,10 +17,4 @@ void loadSystemFonts()
     });
 }
 
-void leaveGlyphsToRasterCache()
-{
-    if (!qEnvironmentVariableIsSet("QT_NO_FT_CACHE"))
-        qputenv("QT_NO_FT_CACHE", "1");
-}
-
 } // namespace fonts
