@@ -129,7 +129,10 @@ class Browser:
     def wait_for(self, expression, timeout=60, interval=0.1):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except ProtocolError:  # the page between two documents
+                value = None
             if value:
                 return value
             time.sleep(interval)
