@@ -5,6 +5,11 @@
 
 using namespace xscreen;
 
+// How long 離開 may take to end the program: a speech engine still starting
+// holds the exit up to 3 s (speech/threadedspeaker.cpp), and the sanitizers'
+// leak check takes seconds more on a loaded machine.
+constexpr int ExitWait = 15000;
+
 class LessonTest : public QObject
 {
     Q_OBJECT
@@ -178,7 +183,7 @@ void LessonTest::lesson()
 
     // "離開" ends the program, with exit status 0.
     clickAt(1112 + 70, 809 + 32);
-    QVERIFY(m_program.waitForFinished(5000));
+    QVERIFY(m_program.waitForFinished(ExitWait));
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
     qInfo("screenshots in %s", qPrintable(m_shots->folder()));
@@ -281,7 +286,7 @@ void LessonTest::keyboardLesson()
     for (int i = 0; i < 6; ++i)
         key("Tab");
     key("space");
-    QVERIFY(m_program.waitForFinished(5000));
+    QVERIFY(m_program.waitForFinished(ExitWait));
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
 }
