@@ -40,8 +40,11 @@ ThreadedSpeaker::~ThreadedSpeaker()
     // a thread cannot be stopped from outside. The speaker goes only as the
     // program ends: it ends here, at once, rather than wait without end or
     // tear down the libraries that thread is still inside and crash on the
-    // way out.
-    std::fflush(nullptr);
+    // way out. Only the program's own output is flushed: a speech library's
+    // reader thread may be blocked holding the lock of its socket's stream,
+    // which flushing every stream would wait for without end.
+    std::fflush(stdout);
+    std::fflush(stderr);
     std::_Exit(0);
 }
 
