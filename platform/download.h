@@ -17,6 +17,10 @@ inline constexpr bool ByBrowser = false;
 
 // Hands `content` to the browser as a download named `name`. Only where
 // ByBrowser; elsewhere it does nothing.
+#if defined(Q_OS_WASM)
 void offer(const QByteArray &content, const QString &name);
+#else
+inline void offer(const QByteArray &, const QString &) {}
+#endif
 
 } // namespace download

@@ -22,7 +22,9 @@ val region()
 
 bool present()
 {
-    return !region().isNull();
+    // Asked at every step of the lesson; the page has its region from the start.
+    static const bool present = !region().isNull();
+    return present;
 }
 
 void say(const QString &sentence)

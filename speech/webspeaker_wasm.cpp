@@ -5,6 +5,7 @@
 // utterance only to script callbacks: the speaker looks for voices, and
 // whether the browser is still speaking, on a short timer.
 #include "speaker.h"
+#include "threadedspeaker.h" // speech::indexOf
 #include "voicechoice.h"
 
 #include <QTimer>
@@ -20,11 +21,6 @@ namespace {
 // a second of the first ask, or has none.
 constexpr int VoicePolls = 20;
 constexpr std::chrono::milliseconds PollInterval(100);
-
-std::size_t indexOf(TextLanguage language)
-{
-    return language == TextLanguage::Chinese ? 0 : 1;
-}
 
 class WebSpeaker : public Speaker
 {
@@ -55,7 +51,7 @@ public:
     void say(const QString &text, TextLanguage language) override
     {
         start();
-        const val &voice = m_voices[indexOf(language)];
+        const val &voice = m_voices[speech::indexOf(language)];
         if (voice.isUndefined())
             return;
         val utterance = val::global("SpeechSynthesisUtterance").new_(text.toStdString());
@@ -74,7 +70,7 @@ public:
         setSpeaking(false);
     }
 
-    QString unavailable(TextLanguage language) const override { return m_missing[indexOf(language)]; }
+    QString unavailable(TextLanguage language) const override { return m_missing[speech::indexOf(language)]; }
 
 private:
     // Takes a voice for each language from the browser's list. Returns false
@@ -94,8 +90,8 @@ private:
         }
         for (const TextLanguage language : {TextLanguage::Chinese, TextLanguage::English}) {
             const qsizetype chosen = speech::chooseVoice(infos, language);
-            m_voices[indexOf(language)] = chosen >= 0 ? val(voices[int(chosen)]) : val::undefined();
-            m_missing[indexOf(language)] = chosen >= 0 ? QString() : speech::noVoice(language);
+            m_voices[speech::indexOf(language)] = chosen >= 0 ? val(voices[int(chosen)]) : val::undefined();
+            m_missing[speech::indexOf(language)] = chosen >= 0 ? QString() : speech::noVoice(language);
         }
         m_voicesKnown = true;
         emit voicesFound();
