@@ -77,6 +77,7 @@ std::unique_ptr<MainWindow> Startup::showWindow()
     form->setSpeaker(speaker);
     form->placeOnScreen();
     viewport::onResize(form.get(), [window = form.get(), scale = m_scale] { scaling::refit(window, scale); });
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, page::windowClosed);
     form->show();
     form->activateWindow();
     // Decoding the icon, and starting the speech engine, wait until the

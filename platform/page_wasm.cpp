@@ -5,11 +5,25 @@
 
 namespace page {
 
+namespace {
+
+void callPage(const char *name)
+{
+    emscripten::val function = emscripten::val::global(name);
+    if (function.typeOf().as<std::string>() == "function")
+        function();
+}
+
+} // namespace
+
 void windowShown()
 {
-    emscripten::val shown = emscripten::val::global("timerulerShown");
-    if (shown.typeOf().as<std::string>() == "function")
-        shown();
+    callPage("timerulerShown");
+}
+
+void windowClosed()
+{
+    callPage("timerulerEnded");
 }
 
 } // namespace page
