@@ -17,10 +17,14 @@ using emscripten::val;
 
 namespace {
 
-// How long a browser may take to list its voices: Chromium lists them within
-// a second of the first ask, or has none.
+// How long a browser may take to list its voices before the speak buttons
+// say there are none: most list them within a second of the first ask.
+// Chromium on Linux lists speech-dispatcher's (thousands, with espeak-ng)
+// seconds later, so an empty list is looked at again every second until
+// the voices come.
 constexpr int VoicePolls = 20;
 constexpr std::chrono::milliseconds PollInterval(100);
+constexpr std::chrono::milliseconds LateVoicesInterval(1000);
 
 class WebSpeaker : public Speaker
 {
@@ -30,6 +34,13 @@ public:
     {
         m_poll.setInterval(PollInterval);
         connect(&m_poll, &QTimer::timeout, this, &WebSpeaker::poll);
+        m_lateVoices.setInterval(LateVoicesInterval);
+        connect(&m_lateVoices, &QTimer::timeout, this, [this] {
+            if (m_synthesis.call<val>("getVoices")["length"].as<int>() == 0)
+                return;
+            m_lateVoices.stop();
+            chooseVoices();
+        });
     }
 
     void start() override
@@ -94,6 +105,8 @@ private:
             m_missing[speech::indexOf(language)] = chosen >= 0 ? QString() : speech::noVoice(language);
         }
         m_voicesKnown = true;
+        if (count == 0)
+            m_lateVoices.start();
         emit voicesFound();
         return true;
     }
@@ -116,6 +129,7 @@ private:
     }
 
     QTimer m_poll;
+    QTimer m_lateVoices;
     val m_synthesis = val::undefined();
     std::array<val, 2> m_voices{val::undefined(), val::undefined()};
     std::array<QString, 2> m_missing;

@@ -42,7 +42,7 @@ class ProtocolError(Exception):
 
 
 class Browser:
-    def __init__(self, width=1280, height=900, scale=1, extra_args=()):
+    def __init__(self, width=1280, height=900, scale=1, extra_args=(), env=None):
         self.profile = tempfile.mkdtemp(prefix="timeruler-chromium.")
         commands_read, self._commands = os.pipe()
         self._replies, replies_write = os.pipe()
@@ -56,7 +56,7 @@ class Browser:
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--remote-debugging-pipe", f"--user-data-dir={self.profile}",
                 f"--window-size={width},{height}", *extra_args, "about:blank"]
-        self.process = subprocess.Popen(args, pass_fds=(3, 4), preexec_fn=descriptors,
+        self.process = subprocess.Popen(args, pass_fds=(3, 4), preexec_fn=descriptors, env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(commands_read)
         os.close(replies_write)
